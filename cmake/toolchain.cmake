@@ -1,0 +1,25 @@
+# Warnings, sanitizers, and the faster tools where they are installed.
+
+# Records are initialised by naming only the members that matter.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+
+set(BOPPLET_SANITIZE "" CACHE STRING "Value for -fsanitize=")
+if(BOPPLET_SANITIZE)
+  add_compile_options(-fsanitize=${BOPPLET_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${BOPPLET_SANITIZE})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
