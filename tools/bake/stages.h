@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bake/context.h"
+
+// The stages of the bake, in the order in which they run. Each has a file of its own.
+namespace bake {
+
+// Adds a sprite for every SVG under art/.
+void CollectArt(Context& context);
+
+// Renders every sprite added so far, at each level of detail, and writes their index.
+void RenderSprites(Context& context);
+
+void CopyFonts(Context& context);
+
+// Copies tables, settings and services, and checks that what the tables name exists.
+void CopyTables(Context& context);
+
+}  // namespace bake
