@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/routine/calendar.h"
+
+struct EngineOptions {
+    std::string dataFolder;
+    bool editor = false;
+    std::uint64_t seed = 0;
+    // The local time at the first frame; without one the calendar is the system's.
+    std::optional<DateTime> now;
+    // Workers run only between frames, so that a run can be replayed.
+    bool lockstep = false;
+};
+
+// Starts the engine's systems, steps them frame by frame and shuts them down. One at a time.
+class Engine {
+public:
+    // Throws when the data folder is unusable.
+    explicit Engine(const EngineOptions& options);
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    // One frame, that many unscaled seconds after the last.
+    void Step(double seconds);
+
+    // The app returns to the foreground or leaves it.
+    void SetFocused(bool focused);
+    bool Focused() const { return focused_; }
+
+private:
+    bool lockstep_;
+    bool focused_ = true;
+};

@@ -1,0 +1,74 @@
+#include "engine/platform/device.h"
+
+#include <atomic>
+#include <filesystem>
+#include <random>
+
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+
+namespace Device {
+namespace {
+
+std::string folder;
+std::string uniqueId;
+bool isEditor = false;
+std::atomic<bool> networkReachable = true;
+int targetFrameRate = 60;
+
+// Not from the game's generator: drawing it would make a first run differ from a replay.
+std::string NewId() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
+}  // namespace
+
+void Open(const std::string& dataFolder, bool editor) {
+    isEditor = editor;
+    folder = dataFolder;
+    while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    std::filesystem::create_directories(folder);
+
+    const std::string idPath = folder + "/device-id";
+    uniqueId = Files::ReadIfExists(idPath).value_or("");
+    uniqueId.erase(uniqueId.find_last_not_of(" \t\r\n") + 1);
+    if (uniqueId.empty()) {
+        uniqueId = NewId();
+        Files::Write(idPath, uniqueId);
+    }
+}
+
+const std::string& DataFolder() {
+    return folder;
+}
+
+const std::string& UniqueId() {
+    return uniqueId;
+}
+
+std::string AppVersion() {
+    return BOPPLET_VERSION;
+}
+
+bool IsEditor() {
+    return isEditor;
+}
+
+bool NetworkReachable() {
+    return networkReachable;
+}
+
+void SetNetworkReachable(bool reachable) {
+    networkReachable = reachable;
+}
+
+int TargetFrameRate() {
+    return targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
+
+}  // namespace Device

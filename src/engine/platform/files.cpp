@@ -1,0 +1,110 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace Files {
+namespace {
+
+[[noreturn]] void Fail(const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), path);
+}
+
+class OpenFile {
+public:
+    OpenFile(std::string path, int flags)
+        : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (descriptor_ < 0) Fail(path_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+    std::string ReadAll() {
+        std::string content;
+        char block[16384];
+        while (const ssize_t count = read(descriptor_, block, sizeof block)) {
+            if (count < 0 && errno != EINTR) Fail(path_);
+            if (count > 0) content.append(block, count);
+        }
+        return content;
+    }
+
+    void WriteAll(std::string_view content) {
+        while (!content.empty()) {
+            const ssize_t count = write(descriptor_, content.data(), content.size());
+            if (count < 0 && errno != EINTR) Fail(path_);
+            if (count > 0) content.remove_prefix(count);
+        }
+    }
+
+    void Sync() {
+        if (fdatasync(descriptor_) != 0) Fail(path_);
+    }
+
+    void Close() {
+        if (close(std::exchange(descriptor_, -1)) != 0) Fail(path_);
+    }
+
+private:
+    std::string path_;
+    int descriptor_;
+};
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> ReadIfExists(const std::string& path) {
+    if (!Exists(path) && errno == ENOENT) return std::nullopt;
+    return Read(path);
+}
+
+std::string Read(const std::string& path) {
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void Write(const std::string& path, std::string_view content) {
+    const std::string draft = path + ".tmp";
+    try {
+        OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        file.WriteAll(content);
+        file.Sync();
+        file.Close();
+        if (rename(draft.c_str(), path.c_str()) != 0) Fail(path);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+void Append(const std::string& path, std::string_view content) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    file.WriteAll(content);
+    file.Close();
+}
+
+void Remove(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path);
+}
+
+std::vector<std::string> List(const std::string& folder, std::string_view ending) {
+    std::vector<std::string> paths;
+    if (!Exists(folder)) return paths;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().native().ends_with(ending)) paths.push_back(entry.path());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace Files

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+// The one way back from other threads.
+namespace MainThread {
+
+// From any thread. Actions run at the start of the next frame, in the order posted.
+void Post(std::function<void()> action);
+bool IsCurrent();
+
+// For the engine's frame loop.
+void RunPosted();
+void DropPosted();
+
+}  // namespace MainThread
+
+// A thread that runs jobs one after another, in the order posted. Made and destroyed on the main thread.
+// A job must own what it touches, or belong to whoever owns the worker.
+class Worker {
+public:
+    Worker();
+    // Waits for the job that is running and drops the rest.
+    ~Worker();
+
+    // From any thread. A job that throws is logged.
+    void Post(std::function<void()> job);
+
+    // In lockstep, jobs run only inside SettleAll, one worker at a time, so that a run can be replayed.
+    static void SetLockstep(bool lockstep);
+    // Returns when every worker has run out of jobs.
+    static void SettleAll();
+    // Joins every worker; jobs posted to them afterwards are dropped.
+    static void StopAll();
+
+private:
+    class Thread;
+    std::unique_ptr<Thread> thread_;
+};

@@ -1,0 +1,78 @@
+#include <filesystem>
+
+#include "engine/assets/json.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "support/engine_test.h"
+
+namespace {
+
+REFLECT_ENUM(Mood, Calm, Wild = 4, Wilder);
+
+struct Sample {
+    REFLECT_NESTED_ENUM(Size, Small, Large);
+
+    int count = 7;
+    float ratio = 0.1f;
+    Mood mood = Mood::Wilder;
+    Size size = Size::Large;
+    std::vector<Vec2> points{{1, 2.5f}};
+    std::string name = "é\"";
+    REFLECT(count, ratio, mood, size, points, name)
+};
+
+TEST(JsonTest, WritesMembersInOrderAndReadsThemBack) {
+    const std::string text = Json::From(Sample()).Dump();
+    EXPECT_EQ(text, R"({"count":7,"ratio":0.1,"mood":5,"size":1,"points":[{"x":1.0,"y":2.5}],"name":"é\""})");
+    EXPECT_EQ(Json::From(Json::Parse(text).As<Sample>()).Dump(), text);
+
+    const auto partial = Json::Parse(R"({"mood":"Wild","size":"Small","points":[],"other":1})").As<Sample>();
+    EXPECT_EQ(partial.count, 7);
+    EXPECT_EQ(partial.mood, Mood::Wild);
+    EXPECT_EQ(EnumName(partial.size), "Small");
+    EXPECT_TRUE(partial.points.empty());
+    EXPECT_EQ(EnumName(static_cast<Mood>(2)), "2");
+}
+
+TEST(JsonTest, RefusesTheWrongShape) {
+    const std::string deep(100'000, '[');
+    for (const char* text : {"", "{", "[]", R"({"count":"7"})", R"({"count":1.5})", R"({"count":3000000000})",
+                             R"({"ratio":1e300})", R"({"mood":"Glum"})", R"({"points":[3]})", deep.c_str()}) {
+        EXPECT_THROW(Json::Parse(text).As<Sample>(), JsonError) << std::string_view(text).substr(0, 40);
+    }
+}
+
+using DataFolderTest = EngineTest;
+
+TEST_F(DataFolderTest, IdentifierAndPreferencesSurviveARestart) {
+    const std::string id = Device::UniqueId();
+    Preferences::SetInt("count", 3);
+    Preferences::SetString("word", "three");
+    Restart();
+    EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetString("word"), "three");
+    EXPECT_EQ(Preferences::GetInt("word", -1), -1);
+}
+
+TEST_F(DataFolderTest, DamagedFilesAreReplaced) {
+    Files::Write(options.dataFolder + "/preferences.json", "[1]");
+    Files::Write(options.dataFolder + "/device-id", "\n");
+    Restart();
+    EXPECT_EQ(Logged(Log::Level::Error, "preferences"), 1);
+    EXPECT_FALSE(Preferences::Has("count"));
+    EXPECT_FALSE(Device::UniqueId().empty());
+}
+
+TEST_F(DataFolderTest, FailedWriteLeavesTheOldContent) {
+    const std::string path = options.dataFolder + "/file";
+    Files::Write(path, "old");
+    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    EXPECT_THROW(Files::Write(path, "new"), std::system_error);
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_EQ(Files::ReadIfExists(path + ".tmp"), std::nullopt);
+    EXPECT_THROW(Files::ReadIfExists(options.dataFolder), std::system_error);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "support/engine_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+EngineTest::EngineTest() {
+    std::string folder = std::filesystem::temp_directory_path() / "bopplet-test-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    options = {
+        .dataFolder = folder, .seed = 1, .now = DateTime::Parse("2027-01-05T10:00:00"), .lockstep = true};
+    Log::Redirect([this](Log::Level level, std::string_view text) {
+        const std::lock_guard lock(logMutex_);
+        log_.emplace_back(level, text);
+    });
+}
+
+EngineTest::~EngineTest() {
+    engine.reset();
+    Log::Redirect(nullptr);
+    std::filesystem::remove_all(options.dataFolder);
+}
+
+void EngineTest::SetUp() {
+    Restart();
+}
+
+void EngineTest::TearDown() {
+    engine.reset();
+    EXPECT_EQ(Log::ExceptionCount() - exceptionsBefore_, expectedExceptions) << "exceptions in the game";
+    if (!HasFailure()) return;
+    for (const std::string& line : LogLines()) std::cerr << "log: " << line << '\n';
+}
+
+void EngineTest::Restart() {
+    engine.reset();
+    engine = std::make_unique<Engine>(options);
+}
+
+void EngineTest::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) engine->Step(kFrame);
+}
+
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (double waited = 0; !done(); waited += kFrame) {
+        if (waited >= seconds) return false;
+        RunFrames();
+        // Workers that run freely need real time.
+        if (!options.lockstep) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::vector<std::string> EngineTest::LogLines() const {
+    const std::lock_guard lock(logMutex_);
+    std::vector<std::string> lines;
+    for (const auto& line : log_) lines.push_back(line.second);
+    return lines;
+}
+
+int EngineTest::Logged(std::string_view text) const {
+    return std::ranges::count_if(LogLines(), [&](const auto& line) { return line.find(text) != line.npos; });
+}
+
+int EngineTest::Logged(Log::Level level, std::string_view text) const {
+    const std::lock_guard lock(logMutex_);
+    return std::ranges::count_if(
+        log_, [&](const auto& line) { return line.first == level && line.second.find(text) != text.npos; });
+}
