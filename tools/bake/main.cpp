@@ -12,6 +12,7 @@ namespace {
 constexpr void (*kStages[])(Context&) = {
     CollectArt,
     RenderSprites,
+    RenderMusic,
     CopyFonts,
     CopyTables,
 };

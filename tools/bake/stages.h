@@ -11,6 +11,9 @@ void CollectArt(Context& context);
 // Renders every sprite added so far, at each level of detail, and writes their index.
 void RenderSprites(Context& context);
 
+// Renders every score under music/ to a clip named after its file.
+void RenderMusic(Context& context);
+
 void CopyFonts(Context& context);
 
 // Copies tables, settings and services, and checks that what the tables name exists.

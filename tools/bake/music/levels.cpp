@@ -1,0 +1,78 @@
+#include "bake/music/levels.h"
+
+#include <algorithm>
+
+namespace bake::music {
+namespace {
+
+constexpr double kMostDucking = 7;  // decibels
+
+float PeakOf(const Frame& frame) {
+    return std::max(std::abs(frame[0]), std::abs(frame[1]));
+}
+
+Audio Limited(Audio audio, double gain, double ceiling, bool loops) {
+    const size_t size = audio.size();
+    std::vector<double> ducking(size);
+    for (size_t i = 0; i < size; ++i) ducking[i] = 1 - ceiling / std::max(PeakOf(audio[i]) * gain, ceiling);
+
+    // Ease out of each peak and into it. A second lap carries that across a loop's seam.
+    const size_t steps = loops ? 2 * size : size;
+    const double release = 1 - 1 / (0.03 * kSampleRate), attack = 1 - 1 / (0.002 * kSampleRate);
+    double held = 0;
+    const auto hold = [&](size_t i, double decay) {
+        double& value = ducking[i < size ? i : i - size];
+        held = value = std::max(value, held > 1e-6 ? held * decay : 0);
+    };
+    for (size_t i = 0; i < steps; ++i) hold(i, release);
+    held = 0;
+    for (size_t i = steps; i-- > 0;) hold(i, attack);
+
+    for (size_t i = 0; i < size; ++i)
+        for (float& sample : audio[i]) sample *= static_cast<float>(gain * (1 - ducking[i]));
+    return audio;
+}
+
+}  // namespace
+
+float Peak(const Audio& audio) {
+    float peak = 0;
+    for (const Frame& frame : audio) peak = std::max(peak, PeakOf(frame));
+    return peak;
+}
+
+double Loudness(const Audio& audio) {
+    // The broadcast measure: no rumble, 4 dB more treble, windows of 400 ms every 100 ms.
+    constexpr size_t kHop = kSampleRate / 10, kHopsPerWindow = 4;
+    std::vector<double> hops(audio.size() / kHop + kHopsPerWindow);
+    for (size_t side : {0, 1}) {
+        Filter rumble(38, 0.5), shelf(1682);
+        for (size_t i = 0; i < audio.size(); ++i) {
+            const auto bands = shelf.Step(rumble.Step(audio[i][side]).high);
+            const double weighted = bands.low + 1.259 * bands.band + 1.585 * bands.high;
+            hops[i / kHop] += weighted * weighted / (kHop * kHopsPerWindow);
+        }
+    }
+    std::vector<double> windows(hops.size() - kHopsPerWindow + 1);
+    for (size_t i = 0; i < windows.size(); ++i)
+        for (size_t hop = 0; hop < kHopsPerWindow; ++hop) windows[i] += hops[i + hop];
+
+    const double gate = std::ranges::max(windows) / 20;
+    double sum = 0, count = 0;
+    for (double power : windows) {
+        if (power < gate) continue;
+        sum += power;
+        ++count;
+    }
+    return -0.691 + 10 * std::log10(sum / count);
+}
+
+void Master(Audio& audio, double loudness, double ceiling, bool loops) {
+    const double mostGain = ceiling / Peak(audio) * Gain(kMostDucking);
+    double gain = std::min(Gain(loudness - Loudness(audio)), mostGain);
+    // Ducking takes some loudness away, so try once and make up for it.
+    gain = std::min(gain * Gain(loudness - Loudness(Limited(audio, gain, ceiling, loops))), mostGain);
+    audio = Limited(std::move(audio), gain, ceiling, loops);
+}
+
+}  // namespace bake::music
