@@ -9,6 +9,7 @@
 
 class Object;
 class Transform;
+class Visual;
 
 // A piece of behaviour on an object. The constructor runs before the component is attached and its fields
 // are wired, so work belongs in the hooks. A hook that throws is logged and the frame goes on.
@@ -55,6 +56,9 @@ public:
     // The app leaves the foreground (focus, then pause) or returns (pause, then focus).
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
+
+    // Lets the walk over the screen find its components without a dynamic_cast.
+    virtual Visual* AsVisual() { return nullptr; }
 
 protected:
     Component() = default;

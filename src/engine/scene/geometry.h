@@ -45,6 +45,15 @@ struct Rect {
     constexpr bool Overlaps(const Rect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
+    // Empty, with its corners crossed, when the two do not overlap.
+    constexpr Rect Intersection(const Rect& other) const {
+        return {{min.x > other.min.x ? min.x : other.min.x, min.y > other.min.y ? min.y : other.min.y},
+                {max.x < other.max.x ? max.x : other.max.x, max.y < other.max.y ? max.y : other.max.y}};
+    }
+    constexpr bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    constexpr Rect Grown(float margin) const {
+        return {min - Vec2{margin, margin}, max + Vec2{margin, margin}};
+    }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -38,7 +38,7 @@ public:
     auto Children() const { return children_ | std::views::transform(&Unwrap<Object>); }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Object& Child(int index) const { return *children_.at(index); }
-    // Changes whenever a child comes, goes, moves in the order or is switched on or off.
+    // Changes whenever a child comes, goes, moves in the order, is resized or is switched on or off.
     std::uint32_t ChildrenVersion() const { return childrenVersion_; }
     // The first object of that name below this one, active or not.
     Object* Find(std::string_view name) const;
@@ -94,6 +94,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class Transform;
 
     template <class T>
     static T* Unwrap(const std::unique_ptr<T>& owner) {

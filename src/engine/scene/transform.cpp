@@ -7,6 +7,11 @@ void Transform::SetAnchors(Vec2 min, Vec2 max) {
     Change(anchorMax_, max);
 }
 
+void Transform::SetSizeDelta(Vec2 size) {
+    if (size != sizeDelta_ && object_.parent_) ++object_.parent_->childrenVersion_;
+    Change(sizeDelta_, size);
+}
+
 void Transform::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
     SetAnchoredPosition(min + sizeDelta_ * pivot_);

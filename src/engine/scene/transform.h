@@ -24,7 +24,7 @@ public:
     void SetAnchoredPosition(Vec2 position) { Change(anchoredPosition_, position); }
     // How much larger the rectangle is than the span of its anchors.
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 size) { Change(sizeDelta_, size); }
+    void SetSizeDelta(Vec2 size);
 
     // The distances of the bottom-left and the top-right corner from their anchors.
     Vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }

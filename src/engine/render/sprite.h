@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/geometry.h"
+
+class Json;
+struct SpriteData;
+
+// A picture, or none. Cheap to copy: pixels are read only when it is first put on the screen.
+class Sprite {
+public:
+    Sprite() = default;
+
+    // A baked sprite such as "ui/reset". An empty name gives none; so does an unknown one, with a warning.
+    static Sprite Load(std::string_view name);
+    static bool Exists(std::string_view name);
+    // A downloaded PNG or JPEG, one unit to the pixel. None when the bytes are no picture.
+    static Sprite Decode(std::string_view bytes);
+
+    explicit operator bool() const { return data_ != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    // Empty unless baked.
+    const std::string& Name() const;
+    // In canvas units.
+    Vec2 Size() const;
+    // The part that stretches, measured from the bottom left; all of it unless the sprite is sliced.
+    Rect Middle() const;
+
+    Json ToJson() const;
+    void FromJson(const Json& json);
+
+private:
+    friend class DrawList;
+
+    std::shared_ptr<SpriteData> data_;
+};
