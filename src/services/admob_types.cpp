@@ -7,6 +7,24 @@ Result Ask(const std::shared_ptr<Client>& client, Result (Client::*question)() c
     return client ? (*client.*question)() : Result();
 }
 
+class PlainError : public ILoadAdErrorClient {
+public:
+    PlainError(int code, std::string domain, std::string message)
+        : code_(code), domain_(std::move(domain)), message_(std::move(message)) {}
+
+    std::string ToString() const override { return domain_ + " " + std::to_string(code_) + ": " + message_; }
+    int GetCode() const override { return code_; }
+    std::string GetDomain() const override { return domain_; }
+    std::string GetMessage() const override { return message_; }
+    std::shared_ptr<IAdErrorClient> GetCause() const override { return nullptr; }
+    std::shared_ptr<IResponseInfoClient> GetResponseInfoClient() const override { return nullptr; }
+
+private:
+    int code_;
+    std::string domain_;
+    std::string message_;
+};
+
 }  // namespace
 
 std::string ResponseInfo::ToString() const {
@@ -57,4 +75,8 @@ std::optional<AdError> AdError::GetCause() const {
 
 ResponseInfo LoadAdError::GetResponseInfo() const {
     return ResponseInfo(Ask(client_, &ILoadAdErrorClient::GetResponseInfoClient));
+}
+
+std::shared_ptr<ILoadAdErrorClient> MakeAdErrorClient(int code, std::string domain, std::string message) {
+    return std::make_shared<PlainError>(code, std::move(domain), std::move(message));
 }

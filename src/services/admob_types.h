@@ -132,3 +132,6 @@ public:
 private:
     std::shared_ptr<ILoadAdErrorClient> client_;
 };
+
+// An error that comes from this side of the platform: a code and two texts, without cause or response.
+std::shared_ptr<ILoadAdErrorClient> MakeAdErrorClient(int code, std::string domain, std::string message);
