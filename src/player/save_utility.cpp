@@ -1,0 +1,62 @@
+#include "player/save_utility.h"
+
+#include <system_error>
+
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+
+namespace Vantrel::SaveData {
+namespace {
+
+void LogFailure(eData filename, const std::exception& error) {
+    Log::Error("{} : {}", EnumName(filename), error.what());
+}
+
+}  // namespace
+
+const std::string& SaveFile::GetUDID() {
+    if (sDeviceUDID.empty()) sDeviceUDID = Device::UniqueId();
+    if (sDeviceUDID.empty()) throw std::logic_error("saves need the device's identifier");
+    return sDeviceUDID;
+}
+
+std::string SaveFile::ToByte(std::string input) {
+    const std::string& key = GetUDID();
+    for (std::size_t i = 0; i < input.size(); ++i) input[i] ^= key[i % key.size()];
+    return input;
+}
+
+std::string SaveFile::ByteString(std::string_view data) {
+    std::string text;
+    for (const unsigned char byte : data) text += std::to_string(byte);
+    return text;
+}
+
+std::string SaveFile::PathOf(eData filename) {
+    return Device::DataFolder() + "/" + ByteString(ToByte(EnumName(filename))) + ".dat";
+}
+
+void SaveFile::Write(eData filename, const Json& value) {
+    try {
+        Files::Write(PathOf(filename), ToByte(Json(Json::Members{{"value", value}}).Dump()));
+    } catch (const std::system_error& error) {
+        LogFailure(filename, error);
+    }
+}
+
+void SaveFile::Read(eData filename, const Json& fallback, const std::function<void(const Json&)>& take) {
+    try {
+        const auto bytes = Files::ReadIfExists(PathOf(filename));
+        if (!bytes) return Write(filename, fallback);
+        take(Json::Parse(ByteToString(*bytes)).At("value"));
+    } catch (const JsonError& error) {
+        Log::Info("{}", EnumName(filename));
+        Write(filename, fallback);
+        LogFailure(filename, error);
+    } catch (const std::system_error& error) {
+        LogFailure(filename, error);
+    }
+}
+
+}  // namespace Vantrel::SaveData
