@@ -11,6 +11,7 @@ namespace {
 
 constexpr void (*kStages[])(Context&) = {
     CollectArt,
+    CollectEmoji,
     RenderSprites,
     RenderMusic,
     CopyFonts,

@@ -8,6 +8,9 @@ namespace bake {
 // Adds a sprite for every SVG under art/.
 void CollectArt(Context& context);
 
+// Adds the quiz clues listed in art/emoji.json, taken from the emoji font.
+void CollectEmoji(Context& context);
+
 // Renders every sprite added so far, at each level of detail, and writes their index.
 void RenderSprites(Context& context);
 
