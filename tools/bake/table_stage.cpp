@@ -14,6 +14,14 @@ bool Mentions(std::string member, std::string_view word) {
     return member.find(word) != member.npos;
 }
 
+bool IsInSpriteFolder(const Context& context, const std::string& text) {
+    const std::size_t slash = text.find('/');
+    if (slash == text.npos) return false;
+    const std::string folder = text.substr(0, slash + 1);
+    const auto first = context.sprites.lower_bound(folder);
+    return first != context.sprites.end() && first->first.starts_with(folder);
+}
+
 // Tables carry no types, so a reference is known by its member's name or, for a sprite, by its folder.
 // Returns the kind of thing that `text` names in vain, or null.
 const char* MissingKind(const Context& context, const std::string& member, const std::string& text) {
@@ -21,10 +29,11 @@ const char* MissingKind(const Context& context, const std::string& member, const
     if (Mentions(member, "dataasset") || Mentions(member, "skeleton")) {
         return context.skeletons.contains(text) ? nullptr : "skeleton";
     }
-    if (Mentions(member, "clip")) return context.clips.contains(text) ? nullptr : "clip";
+    if (Mentions(member, "clip") || member == "resourcePaths")
+        return context.clips.contains(text) ? nullptr : "clip";
 
-    const bool isPath = text.find('/') != text.npos && text.find_first_of(" :") == text.npos;
-    const bool isSprite = isPath || Mentions(member, "sprite") || Mentions(member, "icon");
+    const bool isSprite = Mentions(member, "sprite") || Mentions(member, "icon") || Mentions(member, "img") ||
+                          IsInSpriteFolder(context, text);
     return isSprite && !context.sprites.contains(text) ? "sprite" : nullptr;
 }
 
