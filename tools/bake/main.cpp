@@ -10,12 +10,7 @@ namespace bake {
 namespace {
 
 constexpr void (*kStages[])(Context&) = {
-    CollectArt,
-    CollectEmoji,
-    RenderSprites,
-    RenderMusic,
-    CopyFonts,
-    CopyTables,
+    CollectArt, CollectEmoji, BakeCharacters, RenderSprites, RenderMusic, CopyFonts, CopyTables,
 };
 
 void Bake(const fs::path& sources, const fs::path& folder) {

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 
 #include <fmt/format.h>
 #include <png.h>
 
+#include "bake/bitmap.h"
 #include "bake/stages.h"
 
 namespace bake {
@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kLevels = 4;                 // Each has half the pixels per unit of the one before.
 constexpr int kGrid = 1 << (kLevels - 1);  // A rectangle on this grid is whole pixels at every level.
-
-struct Rect {
-    int x, y, width, height;
-};
 
 int GridBelow(int value) {
     return value / kGrid * kGrid;
@@ -26,50 +22,20 @@ int GridAbove(double value) {
     return static_cast<int>(std::ceil(value / kGrid)) * kGrid;
 }
 
-// Premultiplied ARGB, as Cairo draws it.
-struct Bitmap {
-    int width, height;
-    std::vector<std::uint32_t> pixels;
-};
-
-Bitmap Render(const Sprite& sprite, const Rect& area, int level) {
-    Bitmap bitmap{area.width >> level, area.height >> level};
-    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-                                            bitmap.width * 4),
-        cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(cairo_create(surface.get()),
-                                                                   cairo_destroy);
-    cairo_t* canvas = owner.get();
-
-    const double scale = 1.0 / (1 << level);
-    cairo_scale(canvas, scale, scale);
-    cairo_translate(canvas, -area.x, -area.y);
-    cairo_rectangle(canvas, 0, 0, sprite.width, sprite.height);
-    cairo_clip(canvas);
-    sprite.paint(canvas);
-    if (const auto status = cairo_status(canvas)) throw Error(sprite.source, cairo_status_to_string(status));
-    cairo_surface_flush(surface.get());
-    return bitmap;
+Rect AroundOnGrid(const Rect& area) {
+    const int left = GridBelow(area.x), top = GridBelow(area.y);
+    return {left, top, GridAbove(area.x + area.width) - left, GridAbove(area.y + area.height) - top};
 }
 
-Rect VisibleArea(const Bitmap& bitmap) {
-    int left = bitmap.width, top = bitmap.height, right = 0, bottom = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.pixels[y * bitmap.width + x] >> 24 == 0) continue;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x + 1);
-            bottom = y + 1;
-        }
-    }
-    if (right == 0) return {0, 0, kGrid, kGrid};
-    left = GridBelow(left);
-    top = GridBelow(top);
-    return {left, top, GridAbove(right) - left, GridAbove(bottom) - top};
+Bitmap Render(const Sprite& sprite, const Rect& area, int level) {
+    return Bitmap::Draw(area.width >> level, area.height >> level, sprite.source, [&](cairo_t* canvas) {
+        const double scale = 1.0 / (1 << level);
+        cairo_scale(canvas, scale, scale);
+        cairo_translate(canvas, -area.x, -area.y);
+        cairo_rectangle(canvas, 0, 0, sprite.width, sprite.height);
+        cairo_clip(canvas);
+        sprite.paint(canvas);
+    });
 }
 
 Bitmap Crop(const Bitmap& bitmap, const Rect& area) {
@@ -112,7 +78,7 @@ std::string EncodePng(const Bitmap& bitmap, const fs::path& source) {
 Job::Result RenderLevels(const Sprite& sprite) {
     const Rect whole{0, 0, GridAbove(sprite.width), GridAbove(sprite.height)};
     const Bitmap full = Render(sprite, whole, 0);
-    const Rect trim = sprite.border ? whole : VisibleArea(full);
+    const Rect trim = sprite.border ? whole : AroundOnGrid(full.VisibleArea());
 
     Job::Result result{.note = fmt::format("{}, {}, {}, {}", trim.x, trim.y, trim.width, trim.height)};
     for (int level = 0; level < kLevels; ++level) {

@@ -5,11 +5,14 @@
 // The stages of the bake, in the order in which they run. Each has a file of its own.
 namespace bake {
 
-// Adds a sprite for every SVG under art/.
+// Adds a sprite for every SVG under art/ but the characters' parts.
 void CollectArt(Context& context);
 
 // Adds the quiz clues listed in art/emoji.json, taken from the emoji font.
 void CollectEmoji(Context& context);
+
+// Writes the skeletons, and adds the sprites of art/parts/: every layer, and the cards made of them.
+void BakeCharacters(Context& context);
 
 // Renders every sprite added so far, at each level of detail, and writes their index.
 void RenderSprites(Context& context);
