@@ -1,0 +1,83 @@
+#include "support/loopback_server.h"
+
+#include <cstdlib>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+struct LoopbackServer::Server {
+    httplib::Server http;
+    int port = 0;
+    std::thread thread;
+    std::promise<void> closing;
+    std::shared_future<void> closed = closing.get_future();
+
+    std::mutex mutex;
+    std::map<std::string, std::function<Reply(const Request&)>> handlers;
+    std::vector<Request> requests;
+
+    void Answer(const httplib::Request& in, httplib::Response& out) {
+        Request request{in.method, in.path,
+                        in.target, {in.headers.begin(), in.headers.end()},
+                        in.body,   {in.params.begin(), in.params.end()}};
+        for (const auto& [name, part] : in.files) request.fields[name] = part.content;
+
+        std::unique_lock lock(mutex);
+        requests.push_back(request);
+        const auto handler = handlers[in.path];
+        lock.unlock();
+
+        const Reply reply = handler ? handler(request) : Reply{.status = 404};
+        out.status = reply.status;
+        out.body = reply.body;
+        for (const auto& [name, value] : reply.headers) out.set_header(name, value);
+    }
+};
+
+LoopbackServer::LoopbackServer() : server_(std::make_unique<Server>()) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    const auto answer = [this](const auto& in, auto& out) { server_->Answer(in, out); };
+    server_->http.Get(".*", answer).Post(".*", answer);
+    server_->port = server_->http.bind_to_any_port("127.0.0.1");
+    if (server_->port < 0) throw std::runtime_error("no port on loopback");
+    server_->thread = std::thread([this] { server_->http.listen_after_bind(); });
+    // A stop that comes before the listening has begun would be lost.
+    while (!server_->http.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    server_->closing.set_value();
+    server_->http.stop();
+    server_->thread.join();
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(server_->port) + path;
+}
+
+std::string LoopbackServer::DeadUrl() {
+    return "http://127.0.0.1:1/";
+}
+
+void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
+    Handle(path, [reply = Reply{std::move(body), status}](const Request&) { return reply; });
+}
+
+void LoopbackServer::Handle(const std::string& path, std::function<Reply(const Request&)> handler) {
+    const std::lock_guard lock(server_->mutex);
+    server_->handlers[path] = std::move(handler);
+}
+
+void LoopbackServer::Hang(const std::string& path) {
+    Handle(path, [closed = server_->closed](const Request&) {
+        closed.wait();
+        return Reply{.status = 503};
+    });
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
+    const std::lock_guard lock(server_->mutex);
+    return server_->requests;
+}
