@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/net/http.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/routine/random.h"
@@ -8,6 +9,7 @@
 #include "engine/routine/time.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 
 Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
     Device::Open(options.dataFolder, options.editor);
@@ -15,11 +17,16 @@ Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
     Random::Seed(options.seed);
     if (options.now) Calendar::SetNow(*options.now);
     Worker::SetLockstep(lockstep_);
+    Http::Open();
+    Audio::Open(options.audio);
     Scenes::Open();
 }
 
 Engine::~Engine() {
+    Http::AbortAll();
     Scenes::Close();
+    Tweens::Close();
+    Audio::Close();
     Worker::StopAll();
     MainThread::DropPosted();
     Preferences::Save();
@@ -35,6 +42,7 @@ void Engine::Step(double seconds) {
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
     Scheduler::Step();
+    Tweens::Step();
 
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();
@@ -43,9 +51,11 @@ void Engine::Step(double seconds) {
     Lifecycle::Sweep();
 
     if (lockstep_) Worker::SettleAll();
+    Audio::Step();
 }
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
+    Audio::SetSuspended(!focused);
     for (Object* root : Scenes::Roots()) Lifecycle::TellFocus(*root, focused);
 }

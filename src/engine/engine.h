@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/routine/calendar.h"
 
 struct EngineOptions {
@@ -14,6 +15,7 @@ struct EngineOptions {
     std::optional<DateTime> now;
     // Workers run only between frames, so that a run can be replayed.
     bool lockstep = false;
+    AudioOutput audio = AudioOutput::Silent;
 };
 
 // Starts the engine's systems, steps them frame by frame and shuts them down. One at a time.

@@ -1,0 +1,194 @@
+#include "engine/audio/audio.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/playbacks.h"
+#include "engine/routine/time.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A loop played once ends in the middle of a wave, so it is faded out this long before.
+constexpr double kEndFadeSeconds = 0.035;
+
+struct System {
+    AudioOutput output = AudioOutput::Silent;
+    std::unique_ptr<Speaker> speaker;
+    std::vector<Playback> playbacks;
+    std::uint64_t batch = 0;
+    float listenerVolume = 1;
+    bool suspended = false;
+    Clock::time_point lastStep = Clock::now();
+
+    std::function<void(std::span<const float>)> recorder;
+    std::vector<float> rendered;
+    double framesOwed = 0;
+};
+
+System audio;
+int holds = 0;
+
+bool Loops(const Playback& playback) {
+    return !playback.oneShot && playback.source->loop;
+}
+
+bool ShouldSound(const Playback& playback) {
+    return playback.source && !playback.paused && !audio.suspended;
+}
+
+bool IsWaiting(const Playback& playback) {
+    return ShouldSound(playback) && !playback.sounding;
+}
+
+Speaker::Settings SettingsOf(const Playback& playback) {
+    const AudioSource& source = *playback.source;
+    const bool ending = !playback.oneShot && !source.loop && playback.position > 0 &&
+                        playback.clip.Length() - playback.position < kEndFadeSeconds;
+    const float gain = std::clamp(source.volume, 0.f, 1.f) * std::max(playback.volumeScale, 0.f) *
+                       AudioMixer::Main().Gain(source.group) * Audio::ListenerVolume();
+    return {source.mute || ending ? 0 : gain, std::max(source.pitch, 0.f), Loops(playback)};
+}
+
+// A device plays in real time, whatever the frames do.
+double SecondsSinceLastStep() {
+    if (audio.output != AudioOutput::Device) return Time::UnscaledDelta();
+    const Clock::time_point before = std::exchange(audio.lastStep, Clock::now());
+    return std::chrono::duration<double>(audio.lastStep - before).count();
+}
+
+void KeepTime(double seconds) {
+    for (Playback& playback : audio.playbacks) {
+        if (!playback.source || !playback.sounding) continue;
+        const double length = playback.clip.Length();
+        playback.position += seconds * std::max(playback.source->pitch, 0.f);
+        if (playback.position < length) continue;
+        if (Loops(playback) && length > 0) {
+            playback.position = std::fmod(playback.position, length);
+        } else {
+            playback.source = nullptr;
+        }
+    }
+}
+
+bool IsDecoded(std::uint64_t batch) {
+    bool decoded = true;
+    for (const Playback& playback : audio.playbacks) {
+        if (IsWaiting(playback) && playback.batch == batch) decoded &= audio.speaker->Prepare(playback.clip);
+    }
+    return decoded;
+}
+
+void BeginBatch(std::uint64_t batch) {
+    for (Playback& playback : audio.playbacks) {
+        if (!IsWaiting(playback) || playback.batch != batch) continue;
+        playback.sounding = true;
+        if (!audio.speaker) continue;
+        // A one-shot keeps its attack. A clip may be a loop, whose tail has wrapped round to its start.
+        playback.voice =
+            audio.speaker->Cue(playback.clip, playback.position, !playback.oneShot, SettingsOf(playback));
+    }
+}
+
+void BeginWhatIsReady() {
+    for (const Playback& playback : audio.playbacks) {
+        if (IsWaiting(playback) && (!audio.speaker || IsDecoded(playback.batch))) BeginBatch(playback.batch);
+    }
+    if (audio.speaker) audio.speaker->StartCued();
+    ++audio.batch;
+}
+
+void UpdateVoices() {
+    for (Playback& playback : audio.playbacks) {
+        playback.sounding &= ShouldSound(playback);
+        if (!playback.voice) continue;
+        if (playback.sounding) {
+            audio.speaker->Adjust(playback.voice, SettingsOf(playback));
+        } else {
+            audio.speaker->Release(std::exchange(playback.voice, 0));
+        }
+    }
+    std::erase_if(audio.playbacks, [](const Playback& playback) { return !playback.source; });
+}
+
+void Record(double seconds) {
+    audio.framesOwed += seconds * Audio::kSampleRate;
+    const long frames = std::lround(audio.framesOwed);
+    audio.framesOwed -= static_cast<double>(frames);
+    audio.rendered.resize(frames * 2);
+    audio.speaker->Render(audio.rendered);
+    if (audio.recorder) audio.recorder(audio.rendered);
+}
+
+}  // namespace
+
+std::vector<Playback>& Playbacks::All() {
+    return audio.playbacks;
+}
+
+void Playbacks::Start(const AudioSource& source, AudioClip clip, bool oneShot, float volumeScale) {
+    audio.playbacks.push_back({&source, clip, oneShot, volumeScale});
+    Resume(audio.playbacks.back());
+}
+
+void Playbacks::Resume(Playback& playback) {
+    playback.paused = false;
+    playback.batch = audio.batch;
+    Preload(playback.clip);
+}
+
+void Playbacks::Preload(AudioClip clip) {
+    if (audio.speaker) audio.speaker->Prepare(clip);
+}
+
+float Audio::ListenerVolume() {
+    return IsHeld() ? 0 : audio.listenerVolume;
+}
+
+void Audio::SetListenerVolume(float volume) {
+    audio.listenerVolume = std::clamp(volume, 0.f, 1.f);
+}
+
+Hold Audio::Silence() {
+    return Hold(holds);
+}
+
+bool Audio::IsHeld() {
+    return holds > 0;
+}
+
+void Audio::SetRecorder(std::function<void(std::span<const float>)> recorder) {
+    audio.recorder = std::move(recorder);
+}
+
+void Audio::Open(AudioOutput output) {
+    AudioMixer::Main().Reset();
+    audio.output = output;
+    if (output != AudioOutput::Silent)
+        audio.speaker = std::make_unique<Speaker>(output == AudioOutput::Loopback);
+}
+
+void Audio::Step() {
+    const double seconds = SecondsSinceLastStep();
+    KeepTime(seconds);
+    // New voices first: the old ones then fade out in the very mix in which these fade in.
+    BeginWhatIsReady();
+    UpdateVoices();
+    if (audio.speaker) audio.speaker->Tidy(seconds);
+    if (audio.output == AudioOutput::Loopback) Record(seconds);
+}
+
+void Audio::SetSuspended(bool suspended) {
+    audio.suspended = suspended;
+    // At once, because no frame may follow.
+    UpdateVoices();
+    for (Playback& playback : audio.playbacks) playback.batch = audio.batch;
+}
+
+void Audio::Close() {
+    audio = {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/speaker.h"
+
+class AudioSource;
+
+// One play of a clip. It keeps its own time, so it behaves the same with or without a speaker.
+struct Playback {
+    const AudioSource* source;  // null once stopped
+    AudioClip clip;
+    bool oneShot = false;
+    float volumeScale = 1;
+    double position = 0;
+    bool paused = false;
+    bool sounding = false;    // begun, and not paused since
+    std::uint64_t batch = 0;  // those that wait with the same number begin together
+    Speaker::Voice voice = 0;
+};
+
+// What sources have asked for; Audio::Step carries it out. For the audio folder's own use.
+namespace Playbacks {
+
+std::vector<Playback>& All();
+void Start(const AudioSource& source, AudioClip clip, bool oneShot, float volumeScale);
+void Resume(Playback& playback);
+void Preload(AudioClip clip);
+
+}  // namespace Playbacks

@@ -1,0 +1,204 @@
+#include "engine/audio/speaker.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <vector>
+
+#define AL_ALEXT_PROTOTYPES
+#include <al.h>
+#include <alc.h>
+#include <alext.h>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_file.h"
+#include "engine/platform/log.h"
+#include "engine/routine/threads.h"
+
+namespace {
+
+// A change of gain is spread over the library's next mix; this outlasts the longest.
+constexpr double kFadeOutSeconds = 0.15;
+// Decoded clips that nothing plays are kept up to this size: a stage's worth of loops.
+constexpr std::size_t kIdleBudgetBytes = 14 << 20;
+
+// A clip's samples. The decoder fills in the first three members and then sets `ready`.
+struct Buffer {
+    ALuint name = 0;
+    int sampleRate = 0;
+    std::size_t bytes = 0;
+    std::atomic<bool> ready = false;
+    int voices = 0;
+    double lastWanted = 0;
+};
+
+// Always to stereo, which reaches the output unpanned and so at the level it was made at.
+void Decode(const std::string& path, Buffer& buffer) {
+    SoundFile file = SoundFile::Open(path);
+    const int channels = file.Channels();
+    std::vector<std::int16_t> stereo;
+    stereo.reserve(file.Frames() * 2);
+    std::vector<float> block(4096 * channels);
+    while (const std::int64_t frames = file.Read(block)) {
+        for (std::int64_t frame = 0; frame < frames; ++frame) {
+            for (const int channel : {0, std::min(1, channels - 1)}) {
+                const float sample = std::clamp(block[frame * channels + channel], -1.f, 1.f);
+                stereo.push_back(static_cast<std::int16_t>(sample * 32767));
+            }
+        }
+    }
+    buffer.sampleRate = file.SampleRate();
+    buffer.bytes = stereo.size() * sizeof(std::int16_t);
+    alGenBuffers(1, &buffer.name);
+    alBufferData(buffer.name, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(buffer.bytes),
+                 buffer.sampleRate);
+}
+
+void Apply(ALuint source, const Speaker::Settings& settings) {
+    alSourcef(source, AL_GAIN, settings.gain);
+    alSourcef(source, AL_PITCH, settings.pitch);
+    alSourcei(source, AL_LOOPING, settings.loop);
+}
+
+}  // namespace
+
+struct Speaker::State {
+    struct Playing {
+        Buffer* buffer;
+        Settings settings;
+        std::optional<double> fadedAt;
+    };
+
+    // Set by the decoder's first job, so to be read only once some buffer is ready.
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+
+    std::map<std::string, Buffer> buffers;
+    std::map<Voice, Playing> voices;
+    std::vector<ALuint> cued;
+    double now = 0;
+    std::optional<Worker> decoder{std::in_place};
+
+    void Connect(ALCdevice* opened, std::vector<ALCint> attributes) {
+        attributes.insert(attributes.end(), {ALC_FREQUENCY, Audio::kSampleRate, ALC_HRTF_SOFT, ALC_FALSE,
+                                             ALC_STEREO_SOURCES, 128, 0});
+        device = opened;
+        if (device) context = alcCreateContext(device, attributes.data());
+        if (context) {
+            alcMakeContextCurrent(context);
+        } else {
+            Log::Warning("No sound device: the game plays on in silence");
+        }
+    }
+
+    void ForgetOldestIfOverBudget() {
+        std::size_t idleBytes = 0;
+        auto oldest = buffers.end();
+        for (auto each = buffers.begin(); each != buffers.end(); ++each) {
+            const Buffer& buffer = each->second;
+            // One wanted just now is waiting for the rest of its batch.
+            if (!buffer.ready || buffer.name == 0 || buffer.voices > 0 || buffer.lastWanted == now) continue;
+            idleBytes += buffer.bytes;
+            if (oldest == buffers.end() || buffer.lastWanted < oldest->second.lastWanted) oldest = each;
+        }
+        if (idleBytes <= kIdleBudgetBytes) return;
+        alDeleteBuffers(1, &oldest->second.name);
+        buffers.erase(oldest);
+    }
+};
+
+Speaker::Speaker(bool loopback) : state_(std::make_unique<State>()) {
+    if (loopback) {
+        state_->Connect(alcLoopbackOpenDeviceSOFT(nullptr),
+                        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    } else {
+        // Mixing every 10 ms keeps a start well inside a loop's lead-in.
+        state_->decoder->Post([state = state_.get()] {
+            state->Connect(alcOpenDevice(nullptr), {ALC_REFRESH, 100});
+        });
+    }
+}
+
+Speaker::~Speaker() {
+    state_->decoder.reset();
+    if (state_->context) {
+        for (const auto& [voice, playing] : state_->voices) alDeleteSources(1, &voice);
+        for (const auto& [path, buffer] : state_->buffers) alDeleteBuffers(1, &buffer.name);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(state_->context);
+    }
+    if (state_->device) alcCloseDevice(state_->device);
+}
+
+bool Speaker::Prepare(AudioClip clip) {
+    const auto [entry, isNew] = state_->buffers.try_emplace(clip.Path());
+    Buffer& buffer = entry->second;
+    buffer.lastWanted = state_->now;
+    if (isNew) {
+        state_->decoder->Post([state = state_.get(), path = clip.Path(), &buffer] {
+            try {
+                if (state->context) Decode(path, buffer);
+            } catch (const std::exception& error) {
+                Log::Error("Unreadable sound: {}", error.what());
+            }
+            buffer.ready = true;
+        });
+    }
+    return buffer.ready;
+}
+
+Speaker::Voice Speaker::Cue(AudioClip clip, double seconds, bool fadeIn, const Settings& settings) {
+    Buffer& buffer = state_->buffers.at(clip.Path());
+    ALuint source = 0;
+    if (buffer.name != 0) alGenSources(1, &source);
+    if (source == 0) return 0;
+
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer.name));
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    // The library fades in a source that starts anywhere but on its first sample.
+    const auto offset = static_cast<ALint>(std::lround(seconds * buffer.sampleRate));
+    alSourcei(source, AL_SAMPLE_OFFSET, std::max(offset, fadeIn ? 1 : 0));
+    Apply(source, settings);
+
+    ++buffer.voices;
+    state_->voices[source] = {&buffer, settings};
+    state_->cued.push_back(source);
+    return source;
+}
+
+void Speaker::StartCued() {
+    if (state_->cued.empty()) return;
+    alSourcePlayv(static_cast<ALsizei>(state_->cued.size()), state_->cued.data());
+    state_->cued.clear();
+}
+
+void Speaker::Adjust(Voice voice, const Settings& settings) {
+    if (std::exchange(state_->voices.at(voice).settings, settings) != settings) Apply(voice, settings);
+}
+
+void Speaker::Release(Voice voice) {
+    alSourcef(voice, AL_GAIN, 0);
+    state_->voices.at(voice).fadedAt = state_->now + kFadeOutSeconds;
+}
+
+void Speaker::Tidy(double seconds) {
+    state_->ForgetOldestIfOverBudget();
+    std::erase_if(state_->voices, [this](const auto& entry) {
+        const auto& [voice, playing] = entry;
+        if (!playing.fadedAt || *playing.fadedAt > state_->now) return false;
+        alDeleteSources(1, &voice);
+        --playing.buffer->voices;
+        playing.buffer->lastWanted = state_->now;
+        return true;
+    });
+    // One long frame must not count as the fade of a voice that was released at its end.
+    state_->now += std::min(seconds, kFadeOutSeconds / 3);
+}
+
+void Speaker::Render(std::span<float> stereo) {
+    if (!state_->context) return;
+    alcRenderSamplesSOFT(state_->device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/audio/audio_clip.h"
+
+// The sound library's side: the device, decoded clips and the voices that play them.
+class Speaker {
+public:
+    using Voice = unsigned;  // 0 is none
+
+    struct Settings {
+        float gain = 1;
+        float pitch = 1;
+        bool loop = false;
+        friend bool operator==(const Settings&, const Settings&) = default;
+    };
+
+    // A device is opened in the background. If there is none, that is logged and no voice is ever given.
+    explicit Speaker(bool loopback);
+    ~Speaker();
+
+    // Starts decoding if need be. True once there is nothing more to wait for, even if it failed.
+    bool Prepare(AudioClip clip);
+
+    // Readies a voice on a prepared clip. `fadeIn` is for a start that may fall in the middle of a wave.
+    Voice Cue(AudioClip clip, double seconds, bool fadeIn, const Settings& settings);
+    // Starts all the cued voices on one sample.
+    void StartCued();
+    void Adjust(Voice voice, const Settings& settings);
+    // Fades the voice out and takes it back.
+    void Release(Voice voice);
+
+    // Once a frame: stops the voices that have faded and forgets clips beyond the memory budget.
+    void Tidy(double seconds);
+    // Loopback only.
+    void Render(std::span<float> stereo);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
