@@ -1,6 +1,7 @@
 #include "bake/music/sampler.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 #include "bake/error.h"
@@ -102,6 +103,7 @@ void Sampler::SetUpChannels(const Track& track) {
     for (int channel = 0; channel < kChannels; ++channel) {
         fluid_synth_program_select(synth, channel, bank_, track.bank, track.program);
         fluid_synth_pitch_wheel_sens(synth, channel, kBendRange);
+        fluid_synth_set_gen(synth, channel, GEN_FINETUNE, static_cast<float>(track.cents));
         fluid_synth_set_gen(synth, channel, GEN_VOLENVATTACK, TimeCents(track.attack));
         fluid_synth_set_gen(synth, channel, GEN_VOLENVRELEASE, TimeCents(track.release));
     }
@@ -113,14 +115,17 @@ Audio Sampler::Play(const Track& track, size_t frames) {
     const std::vector<KeyEvent> events = KeyEvents(track);
     auto event = events.begin();
     std::array<const Note*, kChannels> playing{};
+    // A note that overlaps the next on the same key must not cut that one short.
+    std::map<std::pair<int, int>, const Note*> lastOnKey;
 
     Audio audio((frames + kBlock - 1) / kBlock * kBlock);
     for (size_t frame = 0; frame < audio.size(); frame += kBlock) {
         for (; event != events.end() && event->frame < frame + kBlock; ++event) {
+            const Note*& last = lastOnKey[{event->channel, event->key}];
             if (event->down) {
-                playing[event->channel] = event->note;
+                last = playing[event->channel] = event->note;
                 fluid_synth_noteon(synth, event->channel, event->key, event->note->velocity);
-            } else {
+            } else if (last == event->note) {
                 fluid_synth_noteoff(synth, event->channel, event->key);
             }
         }

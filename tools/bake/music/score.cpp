@@ -23,15 +23,25 @@ constexpr int kBeatsPerBar = 4;
 constexpr double kStageTempo = 100;
 constexpr double kStageSwing = 56;
 constexpr int kStageBars = 4;
-constexpr int kSoft = 66, kPlain = 94, kAccent = 118;
+constexpr int kSoft = 72, kPlain = 98, kAccent = 118;
+
+// The notes that each bar of a stage loop may use, over Am, F, C and G. No two of a bar's five are a
+// semitone or a tritone apart, so loops cannot clash, whichever of them meet.
+constexpr std::string_view kStageNotes[kStageBars] = {"ACDEG", "FGACD", "CDEGA", "GABDE"};
+constexpr std::string_view kOctave = "C.D.EF.G.A.B";
 
 // Seven stage loops play at once and nothing limits their sum, hence their low ceilings.
 constexpr Role kRoles[] = {
-    {"drums", Form::StageLoop, -26, 0.21},  {"percussion", Form::StageLoop, -29, 0.17},
-    {"bass", Form::StageLoop, -25, 0.16},   {"chords", Form::StageLoop, -26.5, 0.16},
-    {"melody", Form::StageLoop, -24, 0.16}, {"sparkle", Form::StageLoop, -27, 0.16},
-    {"tune", Form::Loop, -21, 0.5},         {"ticker", Form::Loop, -27, 0.3},
-    {"jingle", Form::OneShot, -19, 0.45},   {"tap", Form::OneShot, -25, 0.3},
+    {"drums", Form::StageLoop, -26.5, 0.19},
+    {"percussion", Form::StageLoop, -30, 0.14},
+    {"bass", Form::StageLoop, -26, 0.14, true},
+    {"chords", Form::StageLoop, -27.5, 0.14, true},
+    {"melody", Form::StageLoop, -25, 0.15, true},
+    {"sparkle", Form::StageLoop, -28, 0.14, true},
+    {"tune", Form::Loop, -22, 0.5},
+    {"ticker", Form::Loop, -27, 0.3},
+    {"jingle", Form::OneShot, -20, 0.45},
+    {"tap", Form::OneShot, -25, 0.3},
 };
 
 struct Setting {
@@ -41,13 +51,21 @@ struct Setting {
 };
 
 constexpr Setting kSettings[] = {
-    {"level", &Track::level, -40, 20},         {"pan", &Track::pan, -100, 100},
-    {"transpose", &Track::transpose, -48, 48}, {"gate", &Track::gate, 5, 400},
-    {"early", &Track::early, 0, 20},           {"strum", &Track::strum, 0, 100},
-    {"vibrato", &Track::vibrato, 0, 200},      {"attack", &Track::attack, 1, 10000},
-    {"release", &Track::release, 1, 10000},    {"drive", &Track::drive, 0, 30},
-    {"wah", &Track::wah, 200, 8000},           {"highpass", &Track::highpass, 20, 16000},
-    {"lowpass", &Track::lowpass, 20, 16000},   {"echo", &Track::echo, 0, 70},
+    {"level", &Track::level, -40, 20},
+    {"pan", &Track::pan, -100, 100},
+    {"transpose", &Track::transpose, -48, 48},
+    {"cents", &Track::cents, -100, 100},
+    {"gate", &Track::gate, 5, 400},
+    {"early", &Track::early, 0, 35},
+    {"strum", &Track::strum, 0, 100},
+    {"vibrato", &Track::vibrato, 0, 200},
+    {"attack", &Track::attack, 1, 10000},
+    {"release", &Track::release, 1, 10000},
+    {"drive", &Track::drive, 0, 30},
+    {"wah", &Track::wah, 200, 8000},
+    {"highpass", &Track::highpass, 20, 16000},
+    {"lowpass", &Track::lowpass, 20, 16000},
+    {"echo", &Track::echo, 0, 70},
     {"reverb", &Track::reverb, 0, 100},
 };
 
@@ -76,7 +94,6 @@ std::optional<T> ToNumber(std::string_view text) {
 
 // "C4" is middle C; a bare number is a key of the instrument, as drum kits need.
 std::optional<int> ToKey(std::string_view text) {
-    constexpr std::string_view kOctave = "C.D.EF.G.A.B";
     if (text.size() < 2 || text[0] < 'A' || text[0] > 'G') return ToNumber<int>(text);
     const int shift = text[1] == '#' ? 1 : text[1] == 'b' ? -1 : 0;
     const auto octave = ToNumber<unsigned char>(text.substr(shift == 0 ? 1 : 2));
@@ -173,6 +190,8 @@ private:
             if (setting == std::end(kSettings)) Fail(fmt::format("unknown setting '{}'", words[i]));
             track.*setting->member = Number(words[i], words[i + 1], setting->least, setting->most);
         }
+        if (score_.role.followsChords && std::fmod(track.transpose, 12) != 0)
+            Fail("a track that follows the chords is transposed by whole octaves only");
         score_.tracks.push_back(track);
         bars_.push_back(0);
         sounding_ = false;
@@ -181,10 +200,21 @@ private:
     // A bar's steps share it evenly. Refusing odd counts catches a step too many or too few.
     void ReadBar(Words steps) {
         if (96 % steps.size() != 0) Fail(fmt::format("a bar cannot have {} steps", steps.size()));
-        const double bar = bars_.back()++;
+        const int bar = bars_.back()++;
         const double count = static_cast<double>(steps.size());
-        for (size_t i = 0; i < steps.size(); ++i)
+        for (size_t i = 0; i < steps.size(); ++i) {
             ReadStep(steps[i], Seconds(bar + i / count), Seconds(bar + (i + 1) / count));
+            if (sounding_ && score_.role.followsChords) CheckChord(steps[i], bar % kStageBars);
+        }
+    }
+
+    void CheckChord(const std::string& word, int bar) const {
+        const Note& note = score_.tracks.back().notes.back();
+        const int slid = note.slides.empty() ? 0 : note.slides.back().semitones;
+        for (int key : note.keys) {
+            if (kStageNotes[bar].find(kOctave[(key + slid + 132) % 12]) == std::string_view::npos)
+                Fail(fmt::format("'{}' would clash: bar {} takes only {}", word, bar + 1, kStageNotes[bar]));
+        }
     }
 
     void ReadStep(std::string word, double start, double end) {
@@ -197,7 +227,7 @@ private:
         if (slide || word == "-") {
             if (!sounding_) Fail("there is no note to hold or to slide from");
             Note& note = notes.back();
-            if (slide) note.slides.push_back({start - note.start, 1.0 * Keys(word)[0] - note.keys[0]});
+            if (slide) note.slides.push_back({start - note.start, Keys(word)[0] - note.keys[0]});
             note.length = end - note.start;
             return;
         }
@@ -249,6 +279,8 @@ private:
                 track.notes = score_.tracks[i - 1].notes;
                 continue;
             }
+            if (score_.role.followsChords && bars_[i] != bars)
+                Fail(fmt::format("this track needs a bar for each of the {} chords", bars));
             if (bars % bars_[i] != 0)
                 Fail(fmt::format("this track has {} bars, which do not go into {}", bars_[i], bars));
             const std::vector<Note> written = track.notes;

@@ -18,12 +18,13 @@ struct Role {
     Form form = Form::OneShot;
     double loudness = 0;  // LUFS
     double ceiling = 1;   // the highest sample allowed
+    bool followsChords = false;
 };
 
 // A slide to another pitch, without striking the note again.
 struct Slide {
-    double arrival = 0;    // seconds into the note
-    double semitones = 0;  // from the struck pitch
+    double arrival = 0;  // seconds into the note
+    int semitones = 0;   // from the struck pitch
 };
 
 struct Note {
@@ -47,6 +48,7 @@ struct Track {
     double level = 0;
     double pan = 0;
     double transpose = 0;
+    double cents = 0;
     double gate = 90;
     double early = 0;
     double strum = 0;
