@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <span>
+
+#include <gtest/gtest.h>
+#include <sndfile.hh>
+
+#include "engine/assets/resources.h"
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kStageSlots = 7;
+
+const std::string kCast[] = {"Thumpo", "Snix",     "Tikka",    "Bongle",  "Shusha", "Wubb",     "Parpo",
+                             "Plonk",  "Keeva",    "Strummel", "Wheezel", "Nimba",  "Glimmy",   "Marimbo",
+                             "Tootle", "Brassica", "Zipp",     "Oolu",    "Fweet",  "Scatterly"};
+const std::string kInterfaceKeys[] = {
+    "ButtonClick",   "CollectCoin",    "CollectDiamond", "Tick",        "Lose",       "Victory",
+    "SuccessReward", "SelectItem",     "StepComplete",   "SpendCoin",   "CoinMove",   "EarnCoin",
+    "ThreeTwoOneGo", "ClockCountdown", "CorrectAnswer",  "WrongAnswer", "CardShuffle"};
+
+std::vector<std::string> StageLoopKeys() {
+    std::vector<std::string> keys;
+    for (const std::string& name : kCast) keys.insert(keys.end(), {name + "BeatNormal", name + "BeatHorror"});
+    return keys;
+}
+
+// Left and right samples in turn.
+std::vector<float> Decode(const std::string& key) {
+    SndfileHandle file(Resources::Path("audio/" + key + ".ogg"));
+    if (file.error() || file.samplerate() != kRate || file.channels() != 2)
+        throw std::runtime_error(key + " is missing or is not 48 kHz stereo");
+    std::vector<float> samples(2 * file.frames());
+    samples.resize(file.read(samples.data(), std::ssize(samples)));
+    return samples;
+}
+
+float Peak(std::span<const float> samples) {
+    const auto [least, most] = std::ranges::minmax(samples);
+    return std::max(-least, most);
+}
+
+float PeakBetween(std::span<const float> samples, double from, double to) {
+    return Peak(samples.subspan(2 * std::lround(from * kRate), 2 * std::lround((to - from) * kRate)));
+}
+
+struct TrackRow {
+    std::vector<std::string> resourcePaths;
+    REFLECT(resourcePaths)
+};
+struct Row {
+    std::string key;
+    TrackRow track;
+    REFLECT(key, track)
+};
+struct Table {
+    std::vector<Row> musicTracksSerializers, soundTracksSerializers;
+    REFLECT(musicTracksSerializers, soundTracksSerializers)
+};
+
+TEST(Sound, EveryKeyHasARowAndAnAudibleClip) {
+    const auto check = [](const std::vector<Row>& rows, const std::string& key) {
+        const auto row = std::ranges::find(rows, key, &Row::key);
+        ASSERT_TRUE(row != rows.end() && !row->track.resourcePaths.empty()) << key;
+        for (const std::string& path : row->track.resourcePaths) {
+            const float peak = Peak(Decode(path));
+            EXPECT_TRUE(peak > 0.1f && peak < 0.6f) << path << " peaks at " << peak;
+        }
+    };
+    const auto table = Resources::Load<Table>("AudioTable");
+    check(table.musicTracksSerializers, "BGM");
+    for (const std::string& key : kInterfaceKeys) check(table.soundTracksSerializers, key);
+    for (const std::string& key : StageLoopKeys()) check(table.soundTracksSerializers, key);
+}
+
+TEST(Sound, StageLoopsFillTheCycleAndStrikeNothingInTheLeadIn) {
+    for (const std::string& key : StageLoopKeys()) {
+        const std::vector<float> samples = Decode(key);
+        ASSERT_EQ(samples.size(), 2 * 460800u) << key;
+        // The stage may play the first sixtieth of a second twice.
+        EXPECT_LT(PeakBetween(samples, 0, 1.0 / 60), Peak(samples) / 2) << key;
+    }
+}
+
+TEST(Sound, NoSevenLoopsClip) {
+    std::vector<std::vector<float>> loops;
+    for (const std::string& key : StageLoopKeys()) loops.push_back(Decode(key));
+
+    // At each sample the worst band is the seven highest loops, or the seven lowest.
+    float worst = 0;
+    for (const float sign : {1.0f, -1.0f}) {
+        for (size_t i = 0; i < loops[0].size(); ++i) {
+            float highest[kStageSlots] = {};
+            for (const auto& loop : loops) {
+                float sample = sign * loop[i];
+                if (sample <= highest[kStageSlots - 1]) continue;
+                for (float& kept : highest)
+                    if (sample > kept) std::swap(sample, kept);
+            }
+            worst = std::max(worst, std::accumulate(highest, highest + kStageSlots, 0.0f));
+        }
+    }
+    EXPECT_LT(worst, 1);
+}
+
+TEST(Sound, LoopsWrapWithoutAClick) {
+    std::vector<std::string> keys = StageLoopKeys();
+    keys.insert(keys.end(), {"BGM", "ClockCountdown"});
+    for (const std::string& key : keys) {
+        const std::vector<float> samples = Decode(key);
+        const size_t size = samples.size();
+        // The step across the seam is no larger than those of the 5 ms on either side of it.
+        float usual = 0;
+        for (size_t i = 0; i < 2 * kRate / 200; ++i) {
+            usual = std::max({usual, std::abs(samples[i + 2] - samples[i]),
+                              std::abs(samples[size - 1 - i] - samples[size - 3 - i])});
+        }
+        for (size_t side : {0, 1})
+            EXPECT_LE(std::abs(samples[side] - samples[size - 2 + side]), usual + 0.002f) << key;
+    }
+    EXPECT_GE(Decode("BGM").size(), 2u * 30 * kRate);
+}
+
+TEST(Sound, TheCountStrikesAsItsNumbersAppear) {
+    const std::vector<float> samples = Decode("ThreeTwoOneGo");
+    EXPECT_GT(PeakBetween(samples, 0, 0.03), 0.1f);
+    for (const double moment : {1.0, 1.8, 2.6}) {
+        EXPECT_LT(PeakBetween(samples, moment - 0.1, moment - 0.01), 0.02f) << moment;
+        EXPECT_GT(PeakBetween(samples, moment, moment + 0.03), 0.1f) << moment;
+    }
+    EXPECT_LE(samples.size(), 2 * 3.6 * kRate) << "it must be over when the question starts";
+}
+
+}  // namespace
