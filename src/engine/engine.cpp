@@ -10,6 +10,8 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/view.h"
 
 Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
     Device::Open(options.dataFolder, options.editor);
@@ -40,6 +42,8 @@ void Engine::Step(double seconds) {
 
     // Whatever a phase has made gets its first frame before the next phase.
     Lifecycle::RunStarts();
+    Pointer::Dispatch();
+    Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
     Scheduler::Step();
     Tweens::Step();
@@ -49,6 +53,7 @@ void Engine::Step(double seconds) {
 
     Lifecycle::RunStarts();
     Lifecycle::Sweep();
+    View::Draw(drawList_);
 
     if (lockstep_) Worker::SettleAll();
     Audio::Step();
@@ -57,5 +62,6 @@ void Engine::Step(double seconds) {
 void Engine::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
     Audio::SetSuspended(!focused);
+    if (!focused) Pointer::Cancel();
     for (Object* root : Scenes::Roots()) Lifecycle::TellFocus(*root, focused);
 }

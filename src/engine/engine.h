@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/render/draw_list.h"
 #include "engine/routine/calendar.h"
 
 struct EngineOptions {
@@ -28,6 +29,8 @@ public:
 
     // One frame, that many unscaled seconds after the last.
     void Step(double seconds);
+    // What the last frame shows.
+    const DrawList& Drawn() const { return drawList_; }
 
     // The app returns to the foreground or leaves it.
     void SetFocused(bool focused);
@@ -36,4 +39,5 @@ public:
 private:
     bool lockstep_;
     bool focused_ = true;
+    DrawList drawList_;
 };

@@ -4,7 +4,7 @@
 
 // The top of a piece of UI. Higher sorting orders draw above lower ones, equal ones in hierarchy order.
 // A canvas covers the screen, unless it lies inside another: then it only sets the order.
-class Canvas : public Visual {
+class Canvas final : public Visual {
 public:
     explicit Canvas(int order = 0) : sortingOrder(order) {}
 
@@ -23,7 +23,7 @@ private:
 };
 
 // Beside a canvas, scales it with the screen.
-class CanvasScaler : public Visual {
+class CanvasScaler final : public Visual {
 public:
     enum class Mode { ConstantPixelSize, ScaleWithScreenSize };
 

@@ -34,7 +34,7 @@ struct LayoutSettings {
     bool operator==(const LayoutSettings&) const = default;
 };
 
-// Places its object's active children, at the end of any frame in which something has changed.
+// Places its object's active children, at the end of any frame in which it is on show and has changed.
 // The children of a long layout are not even visited while their places are out of sight.
 class Layout : public Visual {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <typeinfo>
 
 #include "engine/scene/object.h"
 
@@ -29,3 +29,12 @@ public:
 
     Visual* AsVisual() final { return this; }
 };
+
+// Object::Get for a final class, cheap enough for every frame.
+template <class T>
+requires std::is_final_v<T> T* FindVisual(const Object& object) {
+    for (Component* component : object.Components()) {
+        if (component->AsVisual() && typeid(*component) == typeid(T)) return static_cast<T*>(component);
+    }
+    return nullptr;
+}

@@ -1,0 +1,64 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+#include "engine/platform/sdl.h"
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return std::nullopt;
+    SdlPtr<SDL_Surface> surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* from =
+            static_cast<const std::uint8_t*>(surface->pixels) + std::size_t{1} * y * surface->pitch;
+        Color32* to = &bitmap.At(0, y);
+        for (int x = 0; x < bitmap.width; ++x, from += 4) {
+            auto times = [alpha = from[3]](int value) { return std::uint8_t((value * alpha + 127) / 255); };
+            to[x] = {times(from[0]), times(from[1]), times(from[2]), from[3]};
+        }
+    }
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) ThrowSdlError("cannot write " + path);
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int below = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, width - 1);
+            auto mean = [&](std::uint8_t Color32::*channel) {
+                const int sum = At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel +
+                                At(2 * x, below).*channel + At(right, below).*channel;
+                return std::uint8_t((sum + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Padded(int columns, int rows) const {
+    Bitmap padded(columns, rows);
+    if (pixels.empty()) return padded;
+    const int copied = std::min(width, columns - 1);
+    for (int y = 0; y < rows; ++y) {
+        const Color32* from = &pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, height - 1)) * width];
+        Color32* to = &padded.At(0, y);
+        to[0] = from[0];
+        std::fill(std::copy_n(from, copied, to + 1), to + columns, from[copied - 1]);
+    }
+    return padded;
+}

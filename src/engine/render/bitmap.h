@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+
+// Premultiplied pixels, in rows from the top.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int columns, int rows, Color32 color = {})
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, color) {}
+
+    // Nothing unless the bytes are a PNG or a JPEG.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    // Of an opaque picture. Throws when the file cannot be written.
+    void SavePng(const std::string& path) const;
+
+    Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    // Rounded up.
+    Bitmap Halved() const;
+    // That large, with this at (1, 1) and its edge pixels repeated outwards.
+    Bitmap Padded(int columns, int rows) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};

@@ -1,0 +1,124 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/resources.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_data.h"
+
+namespace {
+
+constexpr int kLargestDownload = 4094;
+
+struct BakedSprite {
+    std::vector<float> size;
+    std::vector<float> trim;                // x, y, width, height, from the top left
+    std::vector<float> border{0, 0, 0, 0};  // left, top, right, bottom
+    REFLECT(size, trim, border)
+};
+
+using Catalogue = std::map<std::string, std::shared_ptr<SpriteData>, std::less<>>;
+
+Catalogue ReadCatalogue() {
+    Catalogue catalogue;
+    const Json index = Json::Parse(Files::Read(Resources::Path("sprites.json")));
+    for (const auto& [name, entry] : index.AsMembers()) {
+        const auto [size, trim, border] = entry.As<BakedSprite>();
+        SpriteData& data = *(catalogue[name] = std::make_shared<SpriteData>());
+        data.name = name;
+        data.size = {size.at(0), size.at(1)};
+        const float top = data.size.y - trim.at(1);
+        data.trim = {{trim.at(0), top - trim.at(3)}, {trim.at(0) + trim.at(2), top}};
+        data.middle = {{border.at(0), border.at(3)}, data.size - Vec2{border.at(2), border.at(1)}};
+    }
+    return catalogue;
+}
+
+const Catalogue& Baked() {
+    static const Catalogue catalogue = ReadCatalogue();
+    return catalogue;
+}
+
+}  // namespace
+
+Sprite Sprite::Load(std::string_view name) {
+    Sprite sprite;
+    if (name.empty()) return sprite;
+    if (const auto found = Baked().find(name); found != Baked().end()) {
+        sprite.data_ = found->second;
+    } else {
+        Log::Warning("no sprite is named {}", name);
+    }
+    return sprite;
+}
+
+bool Sprite::Exists(std::string_view name) {
+    return Baked().contains(name);
+}
+
+Sprite Sprite::Decode(std::string_view bytes) {
+    Sprite sprite;
+    auto bitmap = Bitmap::Decode(bytes);
+    if (!bitmap) return sprite;
+    while (std::max(bitmap->width, bitmap->height) > kLargestDownload) bitmap = bitmap->Halved();
+    SpriteData& data = *(sprite.data_ = std::make_shared<SpriteData>());
+    data.size = {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
+    data.trim = data.middle = {{}, data.size};
+    data.downloaded = std::move(*bitmap);
+    return sprite;
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return data_ ? data_->name : none;
+}
+
+Vec2 Sprite::Size() const {
+    return data_ ? data_->size : Vec2{};
+}
+
+Rect Sprite::Middle() const {
+    return data_ ? data_->middle : Rect{};
+}
+
+Json Sprite::ToJson() const {
+    return Name();
+}
+
+void Sprite::FromJson(const Json& json) {
+    *this = json.IsNull() ? Sprite() : Load(json.AsString());
+}
+
+const AtlasSlot& SpriteData::Slot(float pixelsPerUnit) {
+    // Drawn one to one, a picture that falls between pixels goes soft: small ones can afford a finer level.
+    const bool large = trim.Width() * trim.Height() * pixelsPerUnit * pixelsPerUnit > 300 * 300;
+    const float wanted = pixelsPerUnit * (large ? 0.85f : 1.1f);
+    int level = 0;
+    while (level + 1 < kLevels && wanted * (2 << level) <= 1) ++level;
+
+    Atlas& atlas = Atlas::Shared();
+    // Something that pulses around the step between two levels keeps the one it has.
+    const bool nearFiner = level > 0 && wanted * (1 << level) > 0.85f;
+    if (nearFiner && atlas.Use(slots[level - 1])) return slots[level - 1];
+
+    if (!atlas.Use(slots[level])) {
+        const Vec2 pixels = trim.Size() / static_cast<float>(1 << level);
+        slots[level] = atlas.Reserve(std::ceil(pixels.x), std::ceil(pixels.y),
+                                     [data = shared_from_this(), level] { return data->Paint(level); });
+    }
+    return slots[level];
+}
+
+Bitmap SpriteData::Paint(int level) const {
+    if (name.empty()) {
+        Bitmap bitmap = downloaded;
+        for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
+        return bitmap;
+    }
+    const std::string path = Resources::Path(fmt::format("sprites/{}@{}.png", name, level));
+    auto bitmap = Bitmap::Decode(Files::Read(path));
+    if (!bitmap) throw std::runtime_error(path + " is no picture");
+    return std::move(*bitmap);
+}
