@@ -1,0 +1,121 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string Svg(const std::string& attributes, const std::string& shapes) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + attributes + ">\n" + shapes + "\n</svg>\n";
+}
+
+const std::string kSize = R"(width="100" height="60")";
+const std::string kDot = Svg(kSize, R"(<rect x="20" y="10" width="30" height="10"/>)");
+
+// Runs the real program on a few sources in a folder of its own.
+class BakeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = fs::temp_directory_path() / "bopplet-bake-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        Write("in/art/ui/dot.svg", kDot);
+    }
+
+    void TearDown() override { fs::remove_all(root); }
+
+    void Write(const std::string& file, const std::string& text) const {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+
+    std::string Read(const std::string& file) const {
+        std::ostringstream text;
+        text << std::ifstream(root / file).rdbuf();
+        return text.str();
+    }
+
+    bool Bake() const {
+        std::ostringstream command;
+        command << fs::read_symlink("/proc/self/exe").replace_filename("bopplet-bake") << ' ' << root / "in"
+                << ' ' << root / "out"
+                << " >" << root / "log"
+                << " 2>&1";
+        return std::system(command.str().c_str()) == 0;
+    }
+
+    nlohmann::json Index() const { return nlohmann::json::parse(Read("out/sprites.json")); }
+
+    fs::path root;
+};
+
+TEST_F(BakeTest, TrimsToTheGridUnlessSliced) {
+    Write("in/art/ui/frame.svg",
+          Svg(kSize + R"( data-border="8 16 24 32")", R"(<circle cx="50" cy="30" r="4"/>)"));
+    ASSERT_TRUE(Bake()) << Read("log");
+
+    EXPECT_EQ(Index(), nlohmann::json::parse(R"({
+        "ui/dot": {"size": [100, 60], "trim": [16, 8, 40, 16]},
+        "ui/frame": {"size": [100, 60], "trim": [0, 0, 104, 64], "border": [8, 16, 24, 32]}})"));
+    // A PNG's width and height end at bytes 19 and 23.
+    const std::string smallest = Read("out/sprites/ui/dot@3.png");
+    EXPECT_EQ(smallest.at(19), 5);
+    EXPECT_EQ(smallest.at(23), 2);
+}
+
+TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
+    for (const std::string name : {"edited", "lost", "removed"}) Write("in/art/" + name + ".svg", kDot);
+    ASSERT_TRUE(Bake()) << Read("log");
+
+    Write("out/sprites/ui/dot@0.png", "left alone");
+    Write("in/art/ui/dot.svg", kDot);
+    Write("in/art/edited.svg", Svg(kSize, R"(<rect width="8" height="8"/>)"));
+    fs::remove(root / "out/sprites/lost@2.png");
+    fs::remove(root / "in/art/removed.svg");
+    ASSERT_TRUE(Bake()) << Read("log");
+
+    EXPECT_EQ(Read("out/sprites/ui/dot@0.png"), "left alone");
+    EXPECT_EQ(Index()["ui/dot"]["trim"].dump(), "[16,8,40,16]");
+    EXPECT_EQ(Index()["edited"]["trim"].dump(), "[0,0,8,8]");
+    EXPECT_TRUE(fs::exists(root / "out/sprites/lost@2.png"));
+    EXPECT_FALSE(fs::exists(root / "out/sprites/removed@0.png"));
+    EXPECT_FALSE(Index().contains("removed"));
+}
+
+TEST_F(BakeTest, NamesTheFaultInABrokenSource) {
+    const struct {
+        std::string file, text, message;
+    } cases[] = {
+        {"art/bad.svg", Svg(kSize, "<rect <"), "line 2"},
+        {"art/bad.svg", Svg(R"(width="100%" height="60")", ""), "width"},
+        {"art/bad.svg", Svg(kSize + R"( data-border="60 0 60 0")", ""), "data-border"},
+        {"art/emoji.json", R"({"wubb": ["A"]})", "wubb: the font has no picture"},
+        {"settings/bad.json", "{\n\"a\": 1,\n}", "bad.json:3"},
+        {"tables/bad.json", R"({"list": ["ui/dot", "ui/dash"]})", R"(/list/1: no sprite named "ui/dash")"},
+        {"tables/bad.json", R"({"imgHead": ["typo/dot"]})", "/imgHead/0: no sprite"},
+        {"tables/bad.json", R"({"DefaultDataAsset": "ghost"})", "/DefaultDataAsset: no skeleton"},
+        {"tables/bad.json", R"({"resourcePaths": ["Hush"]})", "/resourcePaths/0: no clip"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        SCOPED_TRACE(text);
+        Write("in/" + file, text);
+        EXPECT_FALSE(Bake());
+        EXPECT_THAT(Read("log"), testing::AllOf(HasSubstr(file), HasSubstr(message)));
+        fs::remove(root / "in" / file);
+    }
+    EXPECT_TRUE(Bake()) << Read("log");
+}
+
+TEST_F(BakeTest, RefusesAFolderOfOtherFiles) {
+    Write("out/diary.txt", "precious");
+    EXPECT_FALSE(Bake());
+    EXPECT_EQ(Read("out/diary.txt"), "precious");
+}
+
+}  // namespace
