@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "bake/collage.h"
@@ -15,8 +13,8 @@ constexpr double kCardSide = 200;
 constexpr double kPortraitSide = 240;
 constexpr double kMargin = 4;
 // In a portrait the face looks out from the top left, over its instrument.
-constexpr double kFaceSide = 204;
-constexpr double kInstrumentSide = 140;
+constexpr cairo_rectangle_t kFaceBox{2, 2, 224, 184};
+constexpr cairo_rectangle_t kInstrumentBox{78, 126, 160, 112};
 
 // One SVG under art/parts/, named by its path there: "head/head3_nor".
 struct Part {
@@ -142,14 +140,13 @@ private:
     }
 
     Sprite Picture(double side, const Look& look) const {
-        return Collage(side, {{Layers(look), kMargin, kMargin, side - 2 * kMargin}});
+        return Collage(side, {{Layers(look), {kMargin, kMargin, side - 2 * kMargin, side - 2 * kMargin}}});
     }
 
     void AddPortraits(const std::string& name, const Look& face, const Part& instrument) {
         // The first layer is the instrument itself; any others are the sticks that it is played with.
-        const double corner = kPortraitSide - kInstrumentSide;
-        const Cutout emblem{{Layers({&instrument}).front()}, corner, corner, kInstrumentSide};
-        context_.AddSprite(name, Collage(kPortraitSide, {{Layers(face), 0, 0, kFaceSide}, emblem}));
+        const Cutout emblem{{Layers({&instrument}).front()}, kInstrumentBox, 1};
+        context_.AddSprite(name, Collage(kPortraitSide, {{Layers(face), kFaceBox, 0.25}, emblem}));
         context_.AddSprite(name + "_icon", Picture(kPortraitSide, face));
     }
 

@@ -52,11 +52,12 @@ cairo_rectangle_t Measure(const Cutout& cutout) {
 
 void PaintFitted(cairo_t* canvas, const Cutout& cutout) {
     const cairo_rectangle_t area = Measure(cutout);
-    const double scale = std::min(kLargestScale, cutout.side / std::max(area.width, area.height));
+    const cairo_rectangle_t& box = cutout.box;
+    const double scale = std::min({kLargestScale, box.width / area.width, box.height / area.height});
     cairo_save(canvas);
-    cairo_translate(canvas, cutout.left + cutout.side / 2, cutout.top + cutout.side / 2);
+    cairo_translate(canvas, box.x + box.width * cutout.lean, box.y + box.height * cutout.lean);
     cairo_scale(canvas, scale, scale);
-    cairo_translate(canvas, -area.x - area.width / 2, -area.y - area.height / 2);
+    cairo_translate(canvas, -area.x - area.width * cutout.lean, -area.y - area.height * cutout.lean);
     PaintLayers(canvas, cutout);
     cairo_restore(canvas);
 }
@@ -66,7 +67,8 @@ void PaintFitted(cairo_t* canvas, const Cutout& cutout) {
 Sprite Collage(double side, std::vector<Cutout> cutouts) {
     Sprite collage{.source = cutouts[0].layers[0].sprite.source, .width = side, .height = side};
     for (const Cutout& cutout : cutouts) {
-        collage.inputs.Add(cutout.left).Add(cutout.top).Add(cutout.side);
+        const auto [x, y, width, height] = cutout.box;
+        collage.inputs.Add(x).Add(y).Add(width).Add(height).Add(cutout.lean);
         for (const auto& [sprite, mirrored] : cutout.layers) collage.inputs.Add(sprite.inputs).Add(mirrored);
     }
     collage.paint = [cutouts = std::move(cutouts)](cairo_t* canvas) {

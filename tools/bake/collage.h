@@ -6,7 +6,7 @@
 
 namespace bake {
 
-// Sprites of one size laid over each other, then scaled as one until what they show fills a square.
+// Sprites of one size laid over each other, then scaled as one until what they show fills a box.
 struct Cutout {
     struct Layer {
         Sprite sprite;
@@ -14,9 +14,8 @@ struct Cutout {
     };
 
     std::vector<Layer> layers;  // At least one.
-    double left = 0;
-    double top = 0;
-    double side = 0;
+    cairo_rectangle_t box;
+    double lean = 0.5;  // Where it sits in any room left over: 0 at the top left, 1 at the bottom right.
 };
 
 // A square picture made of cutouts, the last on top.
