@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -110,6 +111,45 @@ TEST_F(BakeTest, NamesTheFaultInABrokenSource) {
         fs::remove(root / "in" / file);
     }
     EXPECT_TRUE(Bake()) << Read("log");
+}
+
+TEST_F(BakeTest, SplitsAPartIntoLayersAndNamesDanglingReferences) {
+    const std::map<std::string, std::string> sources = {
+        {"art/parts/eye/eye1_nor.svg", Svg(kSize, R"(<g id="open"><rect width="8" height="8"/></g>
+                                                     <g id="shut"><rect x="16" width="8" height="8"/></g>)")},
+        {"skeletons/rig.json", R"({"bones": [{"name": "root", "at": [0, 0]}], "centres": {"eye": [0, 0]},
+            "slots": [{"name": "eyes", "kind": "eye", "bone": "root", "layers": ["open", "shut"]}]})"},
+        {"skeletons/moves.json", R"({"idle": {"beats": 4, "tracks": {
+            "eyes.show": {"every": 2, "keys": [[0, "open"], [1, "shut"]]}}}})"},
+        {"skeletons/figures.json", R"({"mix": {"kinds": ["eye"], "dances": []}, "cast": {},
+            "default": {"parts": ["eye/eye1_nor"], "animations": {}}})"},
+    };
+    for (const auto& [file, text] : sources) Write("in/" + file, text);
+    ASSERT_TRUE(Bake()) << Read("log");
+    EXPECT_EQ(Index()["parts/eye/eye1_nor/shut"]["trim"].dump(), "[16,0,8,8]");
+    EXPECT_EQ(
+        nlohmann::json::parse(Read("out/skeletons/eye.json"))["animations"]["idle"]["slots"]["eyes"].dump(),
+        R"({"attachment":[[0.0,"open"],[0.6,"shut"],[1.2,"open"],[1.8,"shut"],[2.4,"open"]]})");
+
+    const struct {
+        std::string file, from, to, message;
+    } cases[] = {
+        {"art/parts/eye/eye1_nor.svg", "shut", "closed", "shut: there is no group"},
+        {"skeletons/rig.json", R"("bone": "root")", R"("bone": "nose")", "/slots/0/bone: no bone"},
+        {"skeletons/moves.json", "shut", "wink", "/idle/tracks/eyes.show/keys/1"},
+        {"skeletons/moves.json", "eyes.show", "tail.rotate", "/idle/tracks/tail.rotate"},
+        {"skeletons/moves.json", "2", "3", "does not divide"},
+        {"skeletons/moves.json", "4,", R"(4, "with": ["idle"],)", "is made with itself"},
+        {"skeletons/figures.json", "[]", R"(["jig"])", R"(/mix/dances/0: no move named "jig_nor")"},
+        {"skeletons/figures.json", "eye1", "eye2", "/default/parts/0: no part"},
+    };
+    for (const auto& [file, from, to, message] : cases) {
+        const std::string& sound = sources.at(file);
+        Write("in/" + file, std::string(sound).replace(sound.find(from), from.size(), to));
+        EXPECT_FALSE(Bake()) << message;
+        EXPECT_THAT(Read("log"), testing::AllOf(HasSubstr(file), HasSubstr(message)));
+        Write("in/" + file, sound);
+    }
 }
 
 TEST_F(BakeTest, RefusesAFolderOfOtherFiles) {
