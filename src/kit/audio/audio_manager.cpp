@@ -1,0 +1,111 @@
+#include "kit/audio/audio_manager.h"
+
+#include <algorithm>
+
+#include "core/utility.h"
+#include "engine/assets/resources.h"
+#include "engine/platform/log.h"
+#include "player/game_data.h"
+
+namespace Vantrel::Audio {
+namespace {
+
+template <class Row>
+std::vector<AudioClip> LoadClips(std::vector<Row> AudioTable::*list, const std::string& key) {
+    const AudioTable table = Resources::Find<AudioTable>("AudioTable").value_or(AudioTable{});
+    const auto row = std::ranges::find(table.*list, key, &Row::key);
+    if (row == (table.*list).end()) {
+        Log::Warning("The audio table has no row for {}", key);
+        return {};
+    }
+    std::vector<AudioClip> clips;
+    for (const std::string& name : row->track.resourcePaths) {
+        if (!clips.emplace_back(AudioClip::Load(name))) Log::Warning("No sound is named {}", name);
+    }
+    return clips;
+}
+
+template <class Key, class Row>
+AudioClip ClipOf(std::map<Key, std::vector<AudioClip>>& tracks, std::vector<Row> AudioTable::*list, Key key,
+                 int index) {
+    if (!tracks.contains(key)) tracks[key] = LoadClips(list, EnumName(key));
+    const std::vector<AudioClip>& clips = tracks[key];
+    if (index < 0) return Utility::GetRandom(clips);
+    return index < std::ssize(clips) ? clips[index] : nullptr;
+}
+
+}  // namespace
+
+void AudioManager::OnCreate() {
+    SingletonComponent::OnCreate();
+    if (!Serializers) return;
+    for (const MusicAssetItem& item : Serializers->musicAsset) MusicTracks.emplace(item.key, item.listAudio);
+    for (const SoundAssetItem& item : Serializers->soundAsset) SoundTracks.emplace(item.key, item.listAudio);
+}
+
+void AudioManager::OnStart() {
+    const Ref<GameData> saved = GameData::Instance();
+    ChangeMasterVolume(saved->MasterVolume());
+    ChangeMusicVolume(saved->MusicVolume());
+    ChangeSFXVolume(saved->SoundFXVolume());
+}
+
+void AudioManager::PlayMusic(eMusicName filename, bool loop) {
+    const Ref<AudioSource> speaker = musicSpeaker();
+    speaker->SetClip(GetAudioClip(filename));
+    speaker->Play();
+    speaker->loop = loop;
+}
+
+void AudioManager::ShotWithIndex(eSoundName filename, int index, float volume) {
+    Shot(GetAudioClip(filename, index), volume);
+}
+
+AudioClip AudioManager::GetAudioClip(eMusicName s, int index) {
+    return ClipOf(MusicTracks, &AudioTable::musicTracksSerializers, s, index);
+}
+
+AudioClip AudioManager::GetAudioClip(eSoundName s, int index) {
+    return ClipOf(SoundTracks, &AudioTable::soundTracksSerializers, s, index);
+}
+
+void AudioManager::Fade(float volume, float duration) {
+    if (volume <= 0) isFadeOffMusic = true;
+    if (GameData::Instance()->Music()) mixerAudioManager()->FadeMusicVolume(volume, duration);
+}
+
+void AudioManager::SetMusic(bool value) {
+    GameData::Instance()->SetMusic(value);
+    SetMusicVolume(value ? 1 : 0);
+}
+
+void AudioManager::SetMusicVolume(float value) {
+    GameData::Instance()->SetMusicVolume(value);
+    ChangeMusicVolume(value);
+}
+
+void AudioManager::SetSFX(bool value) {
+    GameData::Instance()->SetSoundFX(value);
+    SetSFXVolume(value ? 1 : 0);
+}
+
+void AudioManager::SetSFXVolume(float value) {
+    GameData::Instance()->SetSoundFXVolume(value);
+    ChangeSFXVolume(value);
+}
+
+void AudioManager::Mute(bool value) {
+    GameData::Instance()->SetMuteAll(value);
+    SetMasterVolume(value ? 0 : 1);
+}
+
+void AudioManager::SetMasterVolume(float value) {
+    GameData::Instance()->SetMasterVolume(value);
+    ChangeMasterVolume(value);
+}
+
+void AudioManager::ChangeMusicVolume(float value) {
+    if (!isFadeOffMusic) mixerAudioManager()->ChangeMusicVolume(value);
+}
+
+}  // namespace Vantrel::Audio
