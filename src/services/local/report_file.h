@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/json.h"
+
+// A file in the data folder with one JSON report on each line. When it is full it becomes NAME.1, in place
+// of the one before.
+class ReportFile {
+public:
+    static constexpr std::size_t kMaxBytes = 5'000'000;
+
+    explicit ReportFile(const std::string& name);
+
+    // A failure is logged and costs only this report.
+    void Append(const Json& report);
+
+private:
+    std::string path_;
+};
