@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/singleton.h"
+
+// Fetches the analytics app-instance id once Firebase's start-up has ended.
+class InitSDK : public SingletonComponent<InitSDK> {
+public:
+    static inline std::string firebaseAppInstanceId;
+
+    void OnCreate() override;
+
+private:
+    Routine FetchInstanceId();
+};
