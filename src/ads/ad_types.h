@@ -1,0 +1,16 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <string>
+
+#include "engine/scene/signal.h"
+
+enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+
+// How a show request ended: the ad was shown or, for a rewarded ad, the reward was earned. It is called
+// exactly once, perhaps inside the request and perhaps scenes later, so wrap it in WhileAlive.
+using AdCallback = Callback<bool>;
+
+// Extra analytics parameters of a request.
+using AdTracking = std::map<std::string, std::any>;
