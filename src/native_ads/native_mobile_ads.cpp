@@ -1,0 +1,47 @@
+#include "native_ads/native_mobile_ads.h"
+
+#include "engine/platform/device.h"
+#include "engine/routine/threads.h"
+#include "native_ads/android/client_factory.h"
+#include "native_ads/simulated/client_factory.h"
+
+namespace {
+
+namespace Platforms = VSDK::Mediation::AdmobNative;
+
+constexpr char kAndroidFactory[] = "VSDK.Mediation.AdmobNative.Android.GoogleMobileAdsClientFactory";
+constexpr char kSimulatedFactory[] = "VSDK.Mediation.AdmobNative.Simulated.GoogleMobileAdsClientFactory";
+
+}  // namespace
+
+NativeMobileAds& NativeMobileAds::Instance() {
+    static NativeMobileAds instance;
+    return instance;
+}
+
+IMobileAdsClient& NativeMobileAds::GetMobileAdsClient() {
+    return GetClientFactory().MobileAdsInstance();
+}
+
+IClientFactory& NativeMobileAds::GetClientFactory() {
+    static const auto factory = MakeClientFactory(Device::IsEditor() ? kSimulatedFactory : kAndroidFactory);
+    return *factory;
+}
+
+std::unique_ptr<IClientFactory> NativeMobileAds::MakeClientFactory(const std::string& className) {
+    if (className == kAndroidFactory)
+        return std::make_unique<Platforms::Android::GoogleMobileAdsClientFactory>();
+    if (className == kSimulatedFactory) {
+        return std::make_unique<Platforms::Simulated::GoogleMobileAdsClientFactory>();
+    }
+    throw std::runtime_error(className + " type could not be found.");
+}
+
+void NativeMobileAds::RaiseAction(std::function<void()> action) {
+    if (!action) return;
+    if (RaiseAdEventsOnMainThread && !MainThread::IsCurrent()) {
+        MainThread::Post(std::move(action));
+    } else {
+        action();
+    }
+}

@@ -1,0 +1,47 @@
+#include "native_ads/simulated/fake_ad_control.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+
+LoadErrorEventData FakeAdControl::MissingTemplate(const std::string& name) {
+    return {MakeAdErrorClient(0, "Simulated", "The template " + name + " is missing")};
+}
+
+void FakeAdControl::UpdatePosition(int x, int y, int width, int height) {
+    adRect->SetAnchoredPosition({static_cast<float>(x), static_cast<float>(-y)});
+    adRect->SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
+}
+
+void FakeAdControl::SetMainContent(std::string_view text) {
+    mainContent->SetText(text);
+}
+
+void FakeAdControl::SetHeight(int height) {
+    adRect->SetSizeDelta({adRect->SizeDelta().x, static_cast<float>(height)});
+}
+
+void FakeAdControl::Discard() {
+    if (Scenes::ShuttingDown()) return;
+    StopAllRoutines();
+    GetObject().Destroy();
+}
+
+void FakeCollapsibleBanner::SetOptions(const NativeBanner::Options& options) {
+    options_ = options;
+    ApplyPositionAndHeight();
+}
+
+void FakeCollapsibleBanner::SetExpanded(bool isExpanded) {
+    expanded_ = isExpanded;
+    ApplyPositionAndHeight();
+}
+
+void FakeCollapsibleBanner::ApplyPositionAndHeight() {
+    expandedUI->SetActive(expanded_);
+    collapsedUI->SetActive(!expanded_);
+    SetHeight(options_.Height);
+}
+
+int FakeCollapsibleBanner::GetHeight() const {
+    return static_cast<int>((expanded_ ? expandedUI : collapsedUI)->GetTransform().Size().y);
+}
