@@ -1,0 +1,160 @@
+#include "scenes/widgets.h"
+
+#include <algorithm>
+#include <array>
+
+#include "kit/widgets/android_back_button.h"
+#include "kit/widgets/animations.h"
+#include "kit/widgets/button_scaler.h"
+#include "scenes/flourish.h"
+
+namespace ui {
+namespace {
+
+constexpr float kPressedScale = 0.92f;
+// A button's face sits this far above its middle, because of the lip below it.
+constexpr float kFaceLift = 10;
+constexpr float kCornerInset = theme::kMargin + theme::kRoundButton / 2;
+constexpr float kRibbonHeight = 176;
+// Around a popup's card, for the ribbon and the close button.
+constexpr Vec2 kPopupOverhang{60, 180};
+
+class FitInParent : public Component {
+public:
+    explicit FitInParent(float maxScale) : maxScale_(maxScale) {}
+
+    void OnEnable() override { Fit(); }
+    void OnLateUpdate() override { Fit(); }
+
+private:
+    void Fit() {
+        const Vec2 room = GetObject().Parent()->GetTransform().Size();
+        const Vec2 size = GetTransform().Size();
+        GetTransform().SetScale(std::clamp(std::min(room.x / size.x, room.y / size.y), 0.f, maxScale_));
+    }
+
+    float maxScale_;
+};
+
+std::string Toned(std::string_view sprite, Tone tone) {
+    constexpr std::array kNames{"green", "yellow", "orange", "pink", "red", "blue", "purple", "teal", "grey"};
+    return std::string(sprite) + kNames.at(static_cast<std::size_t>(tone));
+}
+
+Popup AddPopupCard(Node root, std::string title, Vec2 size) {
+    root.Stretch().AddBox("dimmer", theme::kDimmer).Touchable();
+    const Node frame = AddFitted(AddSafeArea(root), "frame", size + kPopupOverhang);
+    const Node card = AddCard(frame, "card", "ui/popup", size);
+    const Node ribbon = AddCard(card, "ribbon", "ui/ribbon", {std::min(size.x - 160, 760.f), kRibbonHeight});
+    ribbon.At(kTop, 0, -20);
+    return {card, AddTitle(ribbon, "title", std::move(title)).Stretch({110, 10, 110, 50}), nullptr};
+}
+
+}  // namespace
+
+Node AddTitle(Node parent, std::string name, std::string text, float size) {
+    return parent.AddLabel(std::move(name), std::move(text), size)
+        .Font(Typeface::Title)
+        .Outline(size * 0.11f, theme::kInk)
+        .NoWrap();
+}
+
+Node AddText(Node parent, std::string name, std::string text, float size) {
+    return parent.AddLabel(std::move(name), std::move(text), size).Tint(theme::kInk);
+}
+
+Node AddCaption(Node screen, std::string name, std::string text) {
+    const Node plate = AddCard(screen, "caption", "ui/panel_dark", {600, 132}).At(kTop, 0, -kCornerInset);
+    return AddTitle(plate, std::move(name), std::move(text), 68).Stretch({40, 10, 40, 18});
+}
+
+Node MakeButton(Node node) {
+    auto& scaler = node.Clickable().Add<ButtonScaler>();
+    scaler.startScale = node.GetTransform().Scale();
+    scaler.endScale = scaler.startScale * kPressedScale;
+    return node;
+}
+
+Node OnBackKey(Node button) {
+    button.Add<AndroidBackButton>();
+    return button;
+}
+
+Node AddButton(Node parent, std::string name, Tone tone, std::string_view icon, std::string text, Vec2 size) {
+    const Node button = MakeButton(AddCard(parent, std::move(name), Toned("ui/button_", tone), size));
+    const float side = size.y * 0.75f - 26;
+    const float inset = size.y * 0.17f;
+    button.AddImage("icon", icon).Size(side, side).Contain().At(kLeft, inset + side / 2, kFaceLift);
+    AddTitle(button, "label", std::move(text), size.y * 0.44f)
+        .Stretch({inset + side + 8, 10, inset + 4, 14 + 2 * kFaceLift});
+    return button;
+}
+
+Node AddRoundButton(Node parent, std::string name, Tone tone, std::string_view icon, float diameter) {
+    const Node button = AddCard(parent, std::move(name), Toned("ui/round_", tone), {diameter, diameter});
+    button.AddImage("icon", icon).Size(diameter * 0.6f, diameter * 0.6f).Contain().At(0, diameter * 0.05f);
+    return MakeButton(button);
+}
+
+Node AddHomeButton(Node screen, std::string name) {
+    return OnBackKey(AddRoundButton(screen, std::move(name), Tone::Blue, "icons/home"))
+        .At(kTopLeft, kCornerInset, -kCornerInset);
+}
+
+Node AddSettingsButton(Node screen, std::string name) {
+    return AddRoundButton(screen, std::move(name), Tone::Purple, "icons/settings")
+        .At(kTopRight, -kCornerInset, -kCornerInset);
+}
+
+Node AddCloseButton(Node card, std::string name) {
+    return OnBackKey(AddRoundButton(card, std::move(name), Tone::Red, "icons/close", 132))
+        .At(kTopRight, -40, -90);
+}
+
+Node AddAdBadge(Node button) {
+    return button.AddImage("adBadge", "icons/ad").Size(84, 84).At(kTopRight, -22, -14).Rotate(-10);
+}
+
+Node AddCard(Node parent, std::string name, std::string_view sprite, Vec2 size) {
+    return parent.AddImage(std::move(name), sprite).Size(size);
+}
+
+Node AddBackdrop(Node screen, std::string_view picture) {
+    // It is drawn for the widest and the tallest screen, so every shape sees it at the same scale.
+    return screen.AddImage("backdrop", "backdrops/" + std::string(picture)).Touchable();
+}
+
+std::string_view PictureOf(StateGame theme) {
+    switch (theme) {
+        case StateGame::Horror:
+        case StateGame::ChristmasHorror: return "spooky";
+        case StateGame::Brainrot: return "silly";
+        case StateGame::Minecraft: return "blocks";
+        case StateGame::Cat: return "cats";
+        default: return "classic";
+    }
+}
+
+Node AddSafeArea(Node screen) {
+    return screen.AddPanel("safeArea");
+}
+
+Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale) {
+    const Node fitted = parent.AddChild(std::move(name)).Size(size);
+    fitted.Add<FitInParent>(maxScale);
+    return fitted;
+}
+
+Popup BuildPopup(Node root, std::string title, Vec2 size) {
+    Popup popup = AddPopupCard(root, std::move(title), size);
+    popup.animator = AddPopupAnimation(root.GetObject(), popup.card.GetObject());
+    return popup;
+}
+
+Popup BuildPlainPopup(Node root, std::string title, Vec2 size) {
+    const Popup popup = AddPopupCard(root, std::move(title), size);
+    BounceIn(popup.card);
+    return popup;
+}
+
+}  // namespace ui
