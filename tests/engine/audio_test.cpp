@@ -1,0 +1,218 @@
+#include "engine/audio/audio.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_file.h"
+#include "engine/platform/files.h"
+#include "engine/routine/time.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr int kRate = Audio::kSampleRate;
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() { options.audio = AudioOutput::Loopback; }
+
+    void SetUp() override { Open(); }
+
+    void Open() {
+        Restart();
+        Audio::SetRecorder([this](std::span<const float> stereo) {
+            for (std::size_t i = 0; i < stereo.size(); i += 2) heard.push_back(stereo[i]);
+        });
+    }
+
+    AudioClip MakeClip(double seconds, const std::function<float(int)>& sampleAt) {
+        const std::string path = fmt::format("{}/{}.wav", options.dataFolder, ++clips_);
+        std::vector<float> stereo;
+        for (int i = 0; i < seconds * kRate; ++i) stereo.insert(stereo.end(), 2, sampleAt(i));
+        SoundFile::CreateWav(path).Write(stereo);
+        return AudioClip::FromFile(path);
+    }
+
+    // Starts and ends on a crest, as a loop with a wrapped tail may.
+    AudioClip Tone(double hertz = 100) {
+        return MakeClip(1, [=](int i) { return 0.5f * std::cos(2 * std::numbers::pi * hertz * i / kRate); });
+    }
+
+    AudioSource& Looping(AudioClip clip) {
+        AudioSource& source = SpawnWith<AudioSource>();
+        source.loop = true;
+        source.SetClip(clip);
+        source.Play();
+        return source;
+    }
+
+    // The peak of the last frame, once any fade is over.
+    float SettledLevel() {
+        RunFrames(3);
+        return std::ranges::max(std::span(heard).last(800));
+    }
+
+    float LargestStep() const {
+        float largest = 0;
+        for (std::size_t i = 1; i < heard.size(); ++i)
+            largest = std::max(largest, std::abs(heard[i] - heard[i - 1]));
+        return largest;
+    }
+
+    std::vector<float> heard;
+
+private:
+    int clips_ = 0;
+};
+
+TEST_F(AudioTest, SevenSourcesBeginOnOneSampleThoughSomeHadToBeDecoded) {
+    options.lockstep = false;
+    Open();
+    const auto tick = [](int i) { return i == 2400 ? 0.1f : 0.f; };
+    std::vector<AudioClip> clips;
+    for (const double seconds : {1, 1, 1, 10, 10, 10, 10}) clips.push_back(MakeClip(seconds, tick));
+    clips[0].Preload();
+    RunFrames(10);
+
+    for (const AudioClip clip : clips) Looping(clip);
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::max(heard) > 0.05f; }, 600));
+    RunSeconds(0.5);
+
+    EXPECT_NEAR(std::ranges::max(heard), 0.7f, 0.01f);
+    EXPECT_EQ(std::ranges::count_if(heard, [](float sample) { return sample > 0.01f; }), 1);
+}
+
+TEST_F(AudioTest, NoChangeOfStateClicks) {
+    const AudioClip tone = Tone();
+    Hold hold;
+    struct Case {
+        const char* name;
+        std::function<void(AudioSource&)> off;
+        std::function<void(AudioSource&)> on;
+    };
+    const std::vector<Case> cases{
+        {"stop", &AudioSource::Stop, &AudioSource::Play},
+        {"pause", &AudioSource::Pause, &AudioSource::UnPause},
+        {"mute", [](auto& s) { s.mute = true; }, [](auto& s) { s.mute = false; }},
+        {"clear", [](auto& s) { s.SetClip(nullptr); }, [&](auto& s) { s.SetClip(tone), s.Play(); }},
+        {"disable", [](auto& s) { s.SetEnabled(false); }, [](auto& s) { s.SetEnabled(true), s.Play(); }},
+        {"hold", [&](auto&) { hold = Audio::Silence(); }, [&](auto&) { hold.Release(); }},
+        {"background", [&](auto&) { engine->SetFocused(false); }, [&](auto&) { engine->SetFocused(true); }},
+        {"play out", [&](auto& s) { s.loop = false, RunSeconds(1); },
+         [](auto& s) { s.loop = true, s.Play(); }},
+    };
+    AudioSource& source = Looping(tone);
+    for (const auto& [name, off, on] : cases) {
+        SCOPED_TRACE(name);
+        RunFrames(2);
+        off(source);
+        EXPECT_EQ(SettledLevel(), 0);
+        on(source);
+        EXPECT_NEAR(SettledLevel(), 0.5f, 0.01f);
+        off(source);
+        on(source);
+        EXPECT_NEAR(SettledLevel(), 0.5f, 0.01f);
+        // The tone itself moves by up to 0.0065 a sample.
+        ASSERT_LT(LargestStep(), 0.01f);
+    }
+}
+
+TEST_F(AudioTest, ARestartLeavesNoGapAndNoSwell) {
+    const AudioClip level = MakeClip(1, [](int) { return 0.5f; });
+    AudioSource& source = Looping(level);
+    RunFrames(20);
+    heard.clear();
+    source.SetClip(nullptr);
+    source.SetClip(level);
+    source.Play();
+    RunSeconds(1.5);
+
+    EXPECT_THAT(heard, testing::Each(testing::FloatNear(0.5f, 0.005f)));
+}
+
+TEST_F(AudioTest, GroupsAndTheListenerScaleTheLevelAndOneShotsAddUp) {
+    const AudioClip tone = Tone();
+    AudioSource& source = Looping(tone);
+    source.group = AudioGroup::Music;
+    AudioMixer::Main().SetParameter("SoundFX", -80);
+    AudioMixer::Main().SetParameter("Music", -6.0206f);
+    EXPECT_NEAR(SettledLevel(), 0.25f, 0.005f);
+    AudioMixer::Main().SetParameter("Master", -6.0206f);
+    Audio::SetListenerVolume(0.5f);
+    EXPECT_NEAR(SettledLevel(), 0.0625f, 0.002f);
+
+    source.Stop();
+    source.PlayOneShot(tone);
+    source.PlayOneShot(tone, 0.5f);
+    EXPECT_NEAR(SettledLevel(), 0.0625f * 1.5f, 0.002f);
+    RunSeconds(1);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, PitchSpeedsUpTheSound) {
+    Looping(Tone()).pitch = 2;
+    RunSeconds(1);
+    int rises = 0;
+    for (std::size_t i = 1; i < heard.size(); ++i) rises += heard[i - 1] < 0 && heard[i] >= 0;
+    EXPECT_NEAR(rises, 200, 1);
+}
+
+TEST_F(AudioTest, WithoutOutputSourcesKeepTimeAndGiveTheirSpectrum) {
+    options.audio = AudioOutput::Silent;
+    Open();
+    const Hold frozen = Time::Freeze();
+    AudioSource& source = Looping(Tone(3750));
+    RunSeconds(1.5);
+    EXPECT_NEAR(source.Position(), 0.5f, 0.02f);
+
+    std::array<float, 64> bands;
+    source.GetSpectrum(bands);
+    EXPECT_EQ(std::ranges::max_element(bands) - bands.begin(), 10);
+    EXPECT_NEAR(bands[10], 0.18f, 0.01f);
+    EXPECT_LT(bands[20], 0.001f);
+
+    source.Pause();
+    RunSeconds(0.2);
+    source.GetSpectrum(bands);
+    EXPECT_EQ(bands[10], 0);
+    source.UnPause();
+    source.loop = false;
+    RunSeconds(0.45);
+    EXPECT_TRUE(source.IsPlaying());
+    RunSeconds(0.1);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, ADamagedClipHoldsUpNothing) {
+    const std::string path = options.dataFolder + "/damaged.ogg";
+    Files::Write(path, "OggS and then rubbish");
+    AudioSource& damaged = Looping(AudioClip::FromFile(path));
+    Looping(Tone());
+    EXPECT_NEAR(SettledLevel(), 0.5f, 0.01f);
+    EXPECT_FALSE(damaged.IsPlaying());
+    EXPECT_GT(Logged("Unreadable sound"), 0);
+}
+
+class NoSoundDeviceTest : public EngineTest {
+protected:
+    NoSoundDeviceTest() {
+        setenv("ALSOFT_DRIVERS", "none-such", 1);
+        options.audio = AudioOutput::Device;
+    }
+};
+
+TEST_F(NoSoundDeviceTest, WarnsOnceAndPlaysOn) {
+    AudioSource& source = SpawnWith<AudioSource>();
+    source.loop = true;
+    source.SetClip(AudioClip::Load("BGM"));
+    source.Play();
+    RunFrames(10);
+    EXPECT_GT(source.Position(), 0);
+    EXPECT_THAT(LogLines(), testing::ElementsAre(testing::HasSubstr("No sound device")));
+}
+
+}  // namespace
