@@ -1,0 +1,70 @@
+#include "engine/assets/resources.h"
+#include "engine/platform/files.h"
+#include "kit/web/api_call_web_controller.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+using namespace APICallWebController;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+struct Caller : Component {};
+
+class WebTest : public EngineTest {
+protected:
+    void Run(Routine request) {
+        SpawnWith<Caller>().StartRoutine(std::move(request));
+        RunFrames(2);
+    }
+
+    LoopbackServer server;
+    std::vector<std::pair<bool, int>> answers;
+    TextCallback note = [this](bool success, const HttpResponse& response) {
+        answers.emplace_back(success, response.status);
+    };
+};
+
+TEST_F(WebTest, TextRequestsLogByOutcomeAndCallBack) {
+    server.Serve("/games/feed.json", "[1]");
+    Run(GetRequest(server.Url("/games/feed.json?key=se/cret"), note));
+    Run(GetRequest(server.Url("/games/gone"), note));
+    Run(GetRequest(LoopbackServer::DeadUrl() + "far", note));
+    Run(GetRequest(server.Url("/games/feed.json"), nullptr));
+
+    EXPECT_THAT(answers, ElementsAre(Pair(true, 200), Pair(false, 404), Pair(false, 0)));
+    EXPECT_EQ(Logged(Log::Level::Info, "feed.json:\nReceived: [1]"), 2);
+    EXPECT_EQ(Logged(Log::Level::Error, "gone: HTTP Error: "), 1);
+    EXPECT_EQ(Logged(Log::Level::Error, "far: Error: "), 1);
+    EXPECT_EQ(Logged("cret"), 0);
+}
+
+TEST_F(WebTest, PostsCarryTheirFormAndHeader) {
+    Run(PostRequest(server.Url("/in"), "a=1&b=2", note));
+    Run(PostRequest(server.Url("/in"), "X-Token", "t", HttpForm{.fields = {{"c", "3"}}}, note));
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_THAT(requests[0].fields, ElementsAre(Pair("a", "1"), Pair("b", "2")));
+    EXPECT_THAT(requests[1].fields, ElementsAre(Pair("c", "3")));
+    EXPECT_EQ(requests[1].headers.at("X-Token"), "t");
+}
+
+TEST_F(WebTest, OnlyAPictureGivesATextureAndOnlyToACallerStillThere) {
+    server.Serve("/icon", Files::Read(Resources::Path("sprites/ui/circle@0.png")));
+    server.Serve("/text", "no picture");
+    std::vector<std::pair<bool, bool>> results;
+    const TextureCallback keep = [&](bool success, Sprite texture) {
+        results.emplace_back(success, texture);
+    };
+    for (const char* path : {"/icon", "/text", "/gone"}) Run(GetTexture(server.Url(path), keep));
+
+    Caller& leaving = SpawnWith<Caller>();
+    leaving.StartRoutine(GetTexture(server.Url("/icon"), keep));
+    leaving.GetObject().SetActive(false);
+    RunFrames(3);
+    EXPECT_THAT(results, ElementsAre(Pair(true, true), Pair(false, false), Pair(false, false)));
+}
+
+}  // namespace
