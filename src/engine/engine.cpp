@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <chrono>
+
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -35,6 +37,8 @@ Engine::~Engine() {
 }
 
 void Engine::Step(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
     Time::Advance(seconds);
     Scenes::RunOperations();
     Lifecycle::RunStarts();
@@ -55,7 +59,18 @@ void Engine::Step(double seconds) {
     Lifecycle::Sweep();
     View::Draw(drawList_);
 
-    if (lockstep_) Worker::SettleAll();
+    if (lockstep_) {
+        const Clock::time_point waitStart = Clock::now();
+        Worker::SettleAll();
+        start += Clock::now() - waitStart;
+    }
+    Audio::Step();
+    frameSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Engine::StepInBackground(double seconds) {
+    const Hold frozen = Time::Freeze();
+    Time::Advance(seconds);
     Audio::Step();
 }
 

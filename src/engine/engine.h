@@ -29,6 +29,10 @@ public:
 
     // One frame, that many unscaled seconds after the last.
     void Step(double seconds);
+    // In place of frames while the app is in the background: only the unscaled clock moves.
+    void StepInBackground(double seconds);
+    // What the last frame cost the main thread, without its wait for the workers in lockstep.
+    double FrameSeconds() const { return frameSeconds_; }
     // What the last frame shows.
     const DrawList& Drawn() const { return drawList_; }
 
@@ -40,4 +44,5 @@ private:
     bool lockstep_;
     bool focused_ = true;
     DrawList drawList_;
+    double frameSeconds_ = 0;
 };

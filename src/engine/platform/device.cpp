@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <random>
 
+#include <SDL.h>
+
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sdl.h"
 
 namespace Device {
 namespace {
@@ -23,6 +26,12 @@ std::string NewId() {
 }
 
 }  // namespace
+
+std::string DefaultDataFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "BoppletBeat"), SDL_free);
+    if (!path) ThrowSdlError("cannot make a data folder");
+    return path.get();
+}
 
 void Open(const std::string& dataFolder, bool editor) {
     isEditor = editor;

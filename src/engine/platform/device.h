@@ -5,6 +5,8 @@
 // What the game knows of the machine it runs on.
 namespace Device {
 
+// The user's own data folder for this game. Throws when there is none to be had.
+std::string DefaultDataFolder();
 // Makes the folder if need be and reads or makes the identifier in it. Throws when the folder is unusable.
 void Open(const std::string& dataFolder, bool editor);
 

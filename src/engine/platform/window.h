@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+class Engine;
+union SDL_Event;
+
+// The game's window: the mouse is the finger, Escape the back key, and minimising sends the game to the
+// background.
+class Window {
+public:
+    // An offscreen window needs no display and serves only for Capture.
+    enum class Kind { OnScreen, Offscreen };
+
+    // Throws when there is no display.
+    Window(Kind kind, Vec2 size);
+
+    // Steps and shows the engine until the window is closed.
+    void Run(Engine& engine);
+    Bitmap Capture(const DrawList& list);
+
+private:
+    struct Video {
+        explicit Video(Kind kind);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event, Engine& engine);
+    Vec2 ToWorld(int x, int y) const;
+
+    Video video_;
+    SdlPtr<SDL_Window> window_;
+    Renderer renderer_;
+    bool closed_ = false;
+};
