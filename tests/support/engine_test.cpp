@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <thread>
+
+#include "drive/driver.h"
 
 EngineTest::EngineTest() {
     std::string folder = std::filesystem::temp_directory_path() / "bopplet-test-XXXXXX";
@@ -56,6 +59,28 @@ bool EngineTest::RunUntil(const std::function<bool()>& done, double seconds) {
         if (!options.lockstep) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+void EngineTest::Tap(Vec2 position) {
+    Driver(*engine, std::cout).TapAt(position);
+}
+
+void EngineTest::Drag(Vec2 from, Vec2 to) {
+    Driver(*engine, std::cout).DragAlong({from, to});
+}
+
+void EngineTest::Drag(const Object& from, const Object& to) {
+    Drag(from.GetTransform().WorldRect().Center(), to.GetTransform().WorldRect().Center());
+}
+
+std::string EngineTest::Drive(std::string_view line) {
+    std::ostringstream output;
+    Driver(*engine, output).RunLine(line);
+    return output.str();
+}
+
+Bitmap EngineTest::Screenshot() {
+    return Driver(*engine, std::cout).Capture();
 }
 
 std::vector<std::string> EngineTest::LogLines() const {

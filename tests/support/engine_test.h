@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/scenes.h"
 
 // A running engine with an empty scene, a data folder of its own and a captured log. A test fails if
@@ -42,6 +43,16 @@ protected:
     void RunSeconds(double seconds);
     // False when that much game time has passed without it.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double seconds = 60);
+
+    // Through the real input path, at once: nothing happens if something is in the way.
+    void Tap(Vec2 position);
+    void Tap(const Object& object) { Tap(object.GetTransform().WorldRect().Center()); }
+    void Drag(Vec2 from, Vec2 to);
+    void Drag(const Object& from, const Object& to);
+    // Runs a line of a driver script, such as "tap btnNext", which waits for its moment. Gives its output.
+    std::string Drive(std::string_view line);
+    // The last frame's pixels, 540 x 960.
+    Bitmap Screenshot();
 
     std::vector<std::string> LogLines() const;
     // How many lines contain the text.

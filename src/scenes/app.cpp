@@ -1,0 +1,55 @@
+#include "scenes/app.h"
+
+#include <system_error>
+
+#include "engine/assets/resources.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+#include "game/start/launch.h"
+#include "scenes/welcome_scene.h"
+#include "services/local/stand_ins.h"
+
+namespace {
+
+void RegisterScenes() {
+    Scenes::Register("SPL", BuildWelcomeScene);
+}
+
+void RegisterTemplates() {}
+
+StandInSettings ReadStandInSettings(const std::string& overridesPath) {
+    StandInSettings settings;
+    for (const std::string& path : {Resources::Path("services/default.json"), overridesPath}) {
+        if (path.empty()) continue;
+        try {
+            Json::Parse(Files::Read(path)).Read(settings);
+        } catch (const JsonError& error) {
+            throw std::runtime_error(path + ": " + error.what());
+        }
+    }
+    return settings;
+}
+
+}  // namespace
+
+App::App(AppOptions options) {
+    RegisterScenes();
+    RegisterTemplates();
+    if (!options.scene.empty() && !Scenes::Exists(options.scene))
+        throw std::runtime_error("unknown scene " + options.scene);
+    Launch::firstScene = options.scene;
+    const StandInSettings standIns = ReadStandInSettings(options.servicesFile);
+
+    std::string& folder = options.engine.dataFolder;
+    if (folder.empty()) folder = Device::DefaultDataFolder();
+    try {
+        engine_.emplace(options.engine);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot use the data folder " + folder + ": " + error.code().message());
+    }
+    Screen::SetWindowSize(options.windowSize);
+    ProvideStandIns(standIns);
+    Scenes::Load("SPL");
+}

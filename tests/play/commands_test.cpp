@@ -1,0 +1,65 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/platform/files.h"
+#include "engine/render/bitmap.h"
+#include "play/play_test.h"
+
+using testing::HasSubstr;
+using CommandsTest = PlayTest;
+
+TEST_F(CommandsTest, BadInputGivesOneLineAndStatus2) {
+    Files::Write(PathOf("file"), "not json");
+    const std::pair<Options, const char*> cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--scene", "Nowhere"}, "Nowhere"},
+        {{"--scene"}, "wants a value"},
+        {{"--size", "540"}, "WxH"},
+        {{"--services", "missing.json"}, "missing.json"},
+        {{"--services", "file"}, "file: "},
+        {{"--services", ServicesFile(R"({"ads": "sometimes"})")}, "sometimes"},
+        {{"--data", "file/data"}, "file/data"},
+    };
+    for (const auto& [options, complaint] : cases) {
+        for (const Outcome& outcome : {TryPlay("", options), RunProgram("bopplet", options)}) {
+            EXPECT_EQ(outcome.status, 2) << complaint;
+            EXPECT_THAT(outcome.log, HasSubstr(complaint));
+            EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+        }
+    }
+}
+
+TEST_F(CommandsTest, TheGameExplainsItselfAndAMissingDisplay) {
+    EXPECT_THAT(RunProgram("bopplet", {"--help"}).output, HasSubstr("--services FILE"));
+    const Outcome outcome = RunProgram("bopplet", {"--data", DataFolder()});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.log, HasSubstr("no display"));
+}
+
+TEST_F(CommandsTest, AScriptThatFailsNamesItsLine) {
+    const Outcome stuck = TryPlay("wait 0.1\n\nuntil Godot\n");
+    EXPECT_EQ(stuck.status, 1);
+    EXPECT_THAT(stuck.log, HasSubstr("line 3, \"until Godot\""));
+    for (const char* line : {"jump", "wait soon", "wait -1", "drag one", "tap a#b", "shot missing/a.png"})
+        EXPECT_EQ(TryPlay(line).status, 2) << line;
+}
+
+TEST_F(CommandsTest, ShotsAndRecordingsHaveTheSizeAskedFor) {
+    Play("wait 1\nfocus off\nwait 0.5\nshot a.png\n", {"--size", "300x700", "--wav", "a.wav"});
+    const auto shot = Bitmap::Decode(Files::Read(PathOf("a.png")));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(std::pair(shot->width, shot->height), std::pair(300, 700));
+    EXPECT_EQ(Recording("a.wav").size(), (60 + 1 + 30) * 800u);
+}
+
+TEST_F(CommandsTest, TheSameSeedGivesTheSameRun) {
+    auto run = [this] {
+        std::filesystem::remove_all(DataFolder());
+        const std::string tree = Play("monkey 1500\ntree\nshot end.png\n", {"--seed", "7"}).output;
+        return std::pair(tree, Files::Read(PathOf("end.png")));
+    };
+    const auto first = run();
+    const auto second = run();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_TRUE(first.second == second.second) << "the screenshots differ";
+}

@@ -1,0 +1,95 @@
+#include "play/play_test.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <sndfile.hh>
+
+#include "engine/platform/files.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+PlayTest::PlayTest() : folder_(std::filesystem::temp_directory_path() / "bopplet-play-XXXXXX") {
+    if (!mkdtemp(folder_.data())) throw std::runtime_error("no temporary folder");
+}
+
+PlayTest::~PlayTest() {
+    std::filesystem::remove_all(folder_);
+}
+
+PlayTest::Outcome PlayTest::Play(const std::string& script, const Options& options) {
+    const Outcome outcome = TryPlay(script, options);
+    EXPECT_EQ(outcome.status, 0) << outcome.log;
+    EXPECT_THAT("\n" + outcome.log, Not(HasSubstr("\nexception: ")));
+    return outcome;
+}
+
+PlayTest::Outcome PlayTest::PlayFile(const std::string& name, const Options& options) {
+    return Play(Files::Read(BOPPLET_SCRIPTS "/" + name + ".txt"), options);
+}
+
+PlayTest::Outcome PlayTest::TryPlay(const std::string& script, const Options& options) {
+    Options arguments{"--data", DataFolder(), "--now", "2027-01-05T10:00:00", "-"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return RunProgram("bopplet-drive", arguments, script);
+}
+
+PlayTest::Outcome PlayTest::RunProgram(const std::string& program, const Options& arguments,
+                                       const std::string& input) {
+    const std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+    std::vector<const char*> words{path.c_str()};
+    for (const std::string& argument : arguments) words.push_back(argument.c_str());
+    words.push_back(nullptr);
+    Files::Write(PathOf("input"), input);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+            unsetenv(name);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        const bool ready = chdir(folder_.c_str()) == 0 && dup2(open("input", O_RDONLY), STDIN_FILENO) >= 0 &&
+                           dup2(creat("output", 0600), STDOUT_FILENO) >= 0 &&
+                           dup2(creat("log", 0600), STDERR_FILENO) >= 0;
+        if (ready) execv(words.front(), const_cast<char**>(words.data()));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot run " + program);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Files::Read(PathOf("output")),
+            Files::Read(PathOf("log"))};
+}
+
+std::string PlayTest::ServicesFile(const std::string& json) const {
+    Files::Write(PathOf("services.json"), json);
+    return PathOf("services.json");
+}
+
+std::vector<Json> PlayTest::Analytics() const {
+    std::vector<Json> reports;
+    std::istringstream lines(Files::ReadIfExists(DataFolder() + "/analytics.jsonl").value_or(""));
+    for (std::string line; std::getline(lines, line);) reports.push_back(Json::Parse(line));
+    return reports;
+}
+
+std::vector<Json> PlayTest::Events(std::string_view name) const {
+    std::vector<Json> events;
+    for (const Json& report : Analytics()) {
+        const Json* event = report.Find("event");
+        if (event && event->AsString() == name) events.push_back(report.At("params"));
+    }
+    return events;
+}
+
+std::vector<float> PlayTest::Recording(const std::string& file) const {
+    SndfileHandle wav(PathOf(file));
+    if (wav.error() || wav.channels() != 2) throw std::runtime_error(file + " is no stereo recording");
+    std::vector<float> stereo(2 * wav.frames());
+    std::vector<float> mono(wav.readf(stereo.data(), wav.frames()));
+    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = (stereo[2 * i] + stereo[2 * i + 1]) / 2;
+    return mono;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/json.h"
+
+// Runs the real bopplet-drive. All runs of one test share a data folder, like starts of one installed game.
+class PlayTest : public testing::Test {
+protected:
+    using Options = std::vector<std::string>;
+
+    struct Outcome {
+        int status = -1;  // 128 and up for a signal
+        std::string output;
+        std::string log;
+    };
+
+    PlayTest();
+    ~PlayTest() override;
+
+    // Fails the test unless the script runs to its end and nothing in the game throws. The seed is 1 and the
+    // time 2027-01-05T10:00:00, unless the options say otherwise.
+    Outcome Play(const std::string& script, const Options& options = {});
+    // The same with tests/play/scripts/NAME.txt.
+    Outcome PlayFile(const std::string& name, const Options& options = {});
+    // For a run that is meant to fail.
+    Outcome TryPlay(const std::string& script, const Options& options = {});
+    // A program of this build with just these arguments, in an environment without a display.
+    Outcome RunProgram(const std::string& program, const Options& arguments, const std::string& input = "");
+
+    // In the folder where the programs run, so "shot a.png" lands at PathOf("a.png").
+    std::string PathOf(const std::string& file) const { return folder_ + "/" + file; }
+    std::string DataFolder() const { return PathOf("data"); }
+    // Writes a services file and gives its path, for "--services".
+    std::string ServicesFile(const std::string& json) const;
+
+    // The lines of analytics.jsonl, from all runs so far.
+    std::vector<Json> Analytics() const;
+    // The parameters of each report of that event.
+    std::vector<Json> Events(std::string_view name) const;
+    // What {"--wav", file} has recorded: 48 kHz, the two channels averaged, full scale at 1.
+    std::vector<float> Recording(const std::string& file) const;
+
+private:
+    std::string folder_;
+};
