@@ -1,7 +1,9 @@
 #include "services/local/java/local_java_host.h"
 
 #include "engine/platform/device.h"
+#include "engine/platform/screen.h"
 #include "services/local/java/admob_classes.h"
+#include "services/local/java/native_ad_library.h"
 
 namespace {
 
@@ -23,8 +25,8 @@ private:
 void Measure(const JavaObject& metrics) {
     auto& fields = HostCast<HostObject>(metrics);
     fields.SetField("density", kDensity);
-    fields.SetField("widthPixels", 1080);
-    fields.SetField("heightPixels", 1920);
+    fields.SetField("widthPixels", static_cast<int>(Screen::Size().x));
+    fields.SetField("heightPixels", static_cast<int>(Screen::Size().y));
 }
 
 JavaObject MakeWindowManager() {
@@ -53,6 +55,7 @@ LocalJavaHost::LocalJavaHost() {
             return MakeHostRecord({{"getId", Device::UniqueId()}});
         });
     DefineAdmobClasses(*this);
+    DefineNativeAdLibrary(*this);
 }
 
 JavaObject LocalJavaHost::FindClass(std::string_view name) {
