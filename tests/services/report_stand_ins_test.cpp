@@ -1,0 +1,32 @@
+#include <filesystem>
+
+#include "engine/platform/files.h"
+#include "services/analytics_service.h"
+#include "services/local/report_file.h"
+#include "services/remote_config_service.h"
+#include "support/reports.h"
+#include "support/stand_in_test.h"
+
+namespace {
+
+using ReportStandInsTest = StandInTest;
+
+TEST_F(ReportStandInsTest, AFullReportFileIsSetAsideWhole) {
+    const std::string filler(ReportFile::kMaxBytes / 2, 'x');
+    for (const char* name : {"one", "two"})
+        Services::Get<AnalyticsService>().LogEvent(name, {{"filler", filler}});
+    EXPECT_THAT(Reports("analytics.jsonl.1").EventNames(), testing::ElementsAre("one"));
+    EXPECT_THAT(Reports().EventNames(), testing::ElementsAre("two"));
+}
+
+TEST_F(ReportStandInsTest, UnusableFilesAreLoggedAndNeverStopTheGame) {
+    Files::Write(options.dataFolder + "/remote-config.json", "[torn");
+    std::filesystem::create_directory(options.dataFolder + "/analytics.jsonl");
+    Relaunch();
+    Services::Get<AnalyticsService>().LogEvent("lost", {});
+    EXPECT_EQ(Services::Get<RemoteConfigService>().GetText("ApiInfor"), "");
+    EXPECT_EQ(Logged("A report was lost"), 1);
+    EXPECT_EQ(Logged("remote values are unreadable"), 1);
+}
+
+}  // namespace
