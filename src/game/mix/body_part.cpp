@@ -1,6 +1,8 @@
 #include "game/mix/body_part.h"
 
 #include "engine/tween/tweens.h"
+#include "game/config/game_config.h"
+#include "player/game_data.h"
 
 namespace {
 
@@ -62,6 +64,13 @@ void BodyPart::AnimChangeSkin() {
     Tweens::Kill(GetTransform());
     GetTransform().SetScale({curScale.x, 0.8f});
     Tweens::ScaleY(GetTransform(), curScale.y, 0.2f).SetEase(Ease::OutBack).SurviveKillAll();
+}
+
+void BodyPart::MixSong(int idAnim) {
+    const auto& dances = GameConfig::Instance()->dataAnim.lsAnim;
+    if (idAnim < 0 || idAnim >= std::ssize(dances)) return;
+    const char* suffix = GameData::stateSelect == StateGame::Horror ? "_hor" : "_nor";
+    model->State().SetAnimation(0, dances[idAnim] + suffix, true);
 }
 
 void BodyPart::Idle(const BodyPart* leader) {
