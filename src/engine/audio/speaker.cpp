@@ -12,6 +12,7 @@
 #include <al.h>
 #include <alc.h>
 #include <alext.h>
+#include <dlfcn.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_file.h"
@@ -55,6 +56,16 @@ void Decode(const std::string& path, Buffer& buffer) {
     alGenBuffers(1, &buffer.name);
     alBufferData(buffer.name, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(buffer.bytes),
                  buffer.sampleRate);
+}
+
+void IgnoreDriverError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without sound the library and the driver below it print a screenful; our one line will do.
+void QuietenDrivers() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&IgnoreDriverError))>(setHandler)(&IgnoreDriverError);
+    }
 }
 
 void Apply(ALuint source, const Speaker::Settings& settings) {
@@ -115,10 +126,8 @@ Speaker::Speaker(bool loopback) : state_(std::make_unique<State>()) {
         state_->Connect(alcLoopbackOpenDeviceSOFT(nullptr),
                         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     } else {
-        // Mixing every 10 ms keeps a start well inside a loop's lead-in.
-        state_->decoder->Post([state = state_.get()] {
-            state->Connect(alcOpenDevice(nullptr), {ALC_REFRESH, 100});
-        });
+        QuietenDrivers();
+        state_->decoder->Post([state = state_.get()] { state->Connect(alcOpenDevice(nullptr), {}); });
     }
 }
 

@@ -39,7 +39,8 @@ public:
     void ResetAnimationState() { currentAnimationState.clear(); }
     void SetAnimationStateEvent(EventHandler handler);
     // The shape of a handler for the animations' own events.
-    void HandleAnimationStateEvent(const TrackEntry& /*trackEntry*/, const SkeletonAnimation::Event& /*e*/) {}
+    void HandleAnimationStateEvent([[maybe_unused]] const TrackEntry& trackEntry,
+                                   [[maybe_unused]] const SkeletonAnimation::Event& e) {}
 
     // All tracks; one track, which does not forget the last name; all above track 0.
     void ClearTrack();
