@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "drive/driver.h"
-#include "drive/wav_file.h"
+#include "engine/audio/sound_file.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "scenes/app.h"
@@ -81,11 +81,11 @@ int main(int count, char** values) try {
     }
     const bool piped = options.script == "-";
     std::istringstream file(piped ? "" : Files::Read(options.script));
-    std::optional<WavFile> wav;
-    if (!options.wavFile.empty()) wav.emplace(options.wavFile);
+    std::optional<SoundFile> wav;
+    if (!options.wavFile.empty()) wav = SoundFile::CreateWav(options.wavFile);
 
     App app(options.app);
-    if (wav) Audio::SetRecorder([&wav](std::span<const float> samples) { wav->Append(samples); });
+    if (wav) Audio::SetRecorder([&wav](std::span<const float> samples) { wav->Write(samples); });
     Driver driver(app.GetEngine(), std::cout, options.app.engine.seed);
     const int status = Play(piped ? std::cin : file, driver);
     // The game may have switched its log off.

@@ -25,7 +25,9 @@ SoundFile::SoundFile(const std::string& path, bool create) {
     static std::mutex opening;
     const std::lock_guard lock(opening);
     file_.reset(sf_open(path.c_str(), create ? SFM_WRITE : SFM_READ, &info));
-    if (!file_) throw std::runtime_error(path + ": " + sf_strerror(nullptr));
+    if (!file_)
+        throw std::runtime_error((create ? "cannot write " : "cannot read ") + path + ": " +
+                                 sf_strerror(nullptr));
     sf_command(file_.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
     channels_ = info.channels;
     sampleRate_ = info.samplerate;
@@ -44,7 +46,7 @@ std::int64_t SoundFile::Read(std::span<float> samples) {
 
 void SoundFile::Write(std::span<const float> samples) {
     if (sf_write_float(file_.get(), samples.data(), std::ssize(samples)) != std::ssize(samples)) {
-        throw std::runtime_error(sf_strerror(file_.get()));
+        throw std::runtime_error(std::string("cannot write the recording: ") + sf_strerror(file_.get()));
     }
 }
 
