@@ -6,9 +6,9 @@
 
 #include "ads/ad_pause.h"
 #include "ads/ad_types.h"
+#include "analytics/tracking_manager_custom.h"
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
-#include "player/analytic_id.h"
 
 class AdmobManager;
 class AdsFake;
@@ -17,9 +17,6 @@ class Label;
 struct MessageReceivedEvent;
 struct TokenReceivedEvent;
 struct VantrelSettings;
-namespace TrackingManagerCustom {
-enum class ButtonName;
-}
 namespace Vantrel::FirebaseService {
 struct ApiInfor;
 struct BannerConfig;
@@ -29,8 +26,10 @@ struct NativeImmersiveConfig;
 }  // namespace Vantrel::FirebaseService
 namespace VSDK::Extensions::NativeAds {
 class CompatAdsManager;
-}
+namespace Controllers {
 class NativeImmersiveController;
+}
+}  // namespace VSDK::Extensions::NativeAds
 
 // The game's one entry point for advertising. It tests the gates and hands each request to an ad manager, to
 // the native-ad controllers or, in the editor, to a fake.
@@ -80,7 +79,7 @@ public:
     static void ApiDebug(std::string_view content);
 
     Ref<VSDK::Extensions::NativeAds::CompatAdsManager> compatAdsManager;
-    Ref<NativeImmersiveController> nativeImmersiveController;
+    Ref<VSDK::Extensions::NativeAds::Controllers::NativeImmersiveController> nativeImmersiveController;
     // The main manager. Either may be absent, and both may be the same one.
     Ref<AdsManager> adsManager;
     Ref<AdmobManager> admobAdsManager;
