@@ -1,6 +1,7 @@
 #include <iostream>
 #include <random>
 
+#include "engine/assets/resources.h"
 #include "engine/platform/url.h"
 #include "engine/platform/window.h"
 #include "scenes/app.h"
@@ -20,7 +21,9 @@ int main(int count, char** values) try {
     options.engine.audio = AudioOutput::Device;
     SetUrlsLaunch(true);
     App app(options);
-    Window(Window::Kind::OnScreen, options.windowSize).Run(app.GetEngine());
+    Window window(Window::Kind::OnScreen, options.windowSize);
+    window.SetIcon(Resources::Path("sprites/ui/app_icon@2.png"));
+    window.Run(app.GetEngine());
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "bopplet: " << error.what() << '\n';

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/engine.h"
 #include "engine/platform/device.h"
@@ -55,6 +56,10 @@ Window::Video::~Video() {
 
 Window::Window(Kind kind, Vec2 size)
     : video_(kind), window_(OpenWindow(kind, size)), renderer_(window_.get(), kind == Kind::OnScreen) {}
+
+void Window::SetIcon(const std::string& path) {
+    if (const SdlPtr<SDL_Surface> icon{IMG_Load(path.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
+}
 
 Bitmap Window::Capture(const DrawList& list) {
     renderer_.Draw(list);

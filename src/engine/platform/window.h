@@ -15,6 +15,8 @@ public:
     // Throws when there is no display.
     Window(Kind kind, Vec2 size);
 
+    // From a picture file; without one the window keeps the system's.
+    void SetIcon(const std::string& path);
     // Steps and shows the engine until the window is closed.
     void Run(Engine& engine);
     Bitmap Capture(const DrawList& list);

@@ -114,5 +114,6 @@ AtlasShelf* Atlas::AddShelf(Page& page, int height) const {
     AtlasShelf& shelf = **shelves.insert(next, std::make_unique<AtlasShelf>());
     shelf.top = bestTop;
     shelf.height = height;
+    shelf.entries.reserve(2 * page.width / height);
     return &shelf;
 }

@@ -50,6 +50,13 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+Bitmap Bitmap::Rimmed() const {
+    Bitmap rimmed(width + 2, height + 2);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&pixels[static_cast<std::size_t>(y) * width], width, &rimmed.At(1, y + 1));
+    return rimmed;
+}
+
 Bitmap Bitmap::Padded(int columns, int rows) const {
     Bitmap padded(columns, rows);
     if (pixels.empty()) return padded;

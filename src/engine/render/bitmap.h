@@ -23,6 +23,8 @@ struct Bitmap {
 
     // Rounded up.
     Bitmap Halved() const;
+    // With a transparent pixel all round.
+    Bitmap Rimmed() const;
     // That large, with this at (1, 1) and its edge pixels repeated outwards.
     Bitmap Padded(int columns, int rows) const;
 

@@ -82,11 +82,20 @@ void DrawList::AddSpritePart(const Sprite& sprite, const Rect& source, float zoo
     SpriteData& data = *sprite.data_;
     const Rect inked = source.Intersection(data.trim);
     if (inked.IsEmpty()) return;
-    const Rect inkedPlace = Remap(inked, source, place);
-    const Rect bounds = toWorld.Bounds(inkedPlace);
+    const Rect bounds = toWorld.Bounds(Remap(inked, source, place));
     if (bounds.IsEmpty() || !CanShow(bounds)) return;
-    const AtlasSlot& slot = data.Slot(zoom * PixelsPerUnit(toWorld));
-    AddQuad(slot.page, Remap(inked, data.trim, slot.uv), toWorld, inkedPlace, color, cuts);
+
+    // Only an upright picture that fills its place needs a hard edge.
+    const bool rimmed = toWorld.xAxis.y != 0 || inked != source;
+    const SpriteData::Picture& picture = data.Choose(zoom * PixelsPerUnit(toWorld), rimmed);
+    Rect reach = source;
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+        if (reach.min.*axis <= 0) reach.min.*axis -= picture.rim;
+        if (reach.max.*axis >= data.size.*axis) reach.max.*axis += picture.rim;
+    }
+    reach = reach.Intersection(picture.covered);
+    AddQuad(picture.slot.page, Remap(reach, picture.covered, picture.slot.uv), toWorld,
+            Remap(reach, source, place), color, cuts);
 }
 
 void DrawList::AddRect(const Affine& toWorld, const Rect& place, Color color,

@@ -1,11 +1,11 @@
 #include "engine/render/font.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
 #include <hb.h>
 
 #include "engine/assets/resources.h"
@@ -28,44 +28,44 @@ void Check(FT_Error error, const char* what) {
     if (error) throw std::runtime_error(std::string("cannot ") + what);
 }
 
-// Adds the outline, whose origin is the bitmap's bottom left, in white.
-void Cover(FT_Library library, FT_Outline& outline, Bitmap& bitmap) {
-    std::vector<std::uint8_t> coverage(bitmap.pixels.size());
-    const FT_Bitmap target{.rows = static_cast<unsigned>(bitmap.height),
-                           .width = static_cast<unsigned>(bitmap.width),
-                           .pitch = bitmap.width,
-                           .buffer = coverage.data(),
-                           .num_grays = 256,
-                           .pixel_mode = FT_PIXEL_MODE_GRAY};
-    Check(FT_Outline_Get_Bitmap(library, &outline, &target), "paint a glyph");
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-        const std::uint8_t alpha = std::max(coverage[i], bitmap.pixels[i].a);
-        bitmap.pixels[i] = {alpha, alpha, alpha, alpha};
+using Coverage = std::vector<std::uint8_t>;
+
+// Grows a shape by that many pixels. A stroked outline would have holes wherever it is wider than a counter,
+// so this sweeps down and up the picture, passing on each pixel's nearest inked one.
+void Grow(Coverage& coverage, int width, float radius) {
+    struct Nearest {
+        Vec2 pixel;
+        float ink = 0;
+        float gap =
+            std::numeric_limits<float>::infinity();  // to the shape's edge, from this pixel's near side
+    };
+    const int count = static_cast<int>(coverage.size());
+    auto placeOf = [width](int i) {
+        return Vec2{static_cast<float>(i % width), static_cast<float>(i / width)};
+    };
+    std::vector<Nearest> nearest(count);
+    for (int i = 0; i < count; ++i) {
+        if (const float ink = coverage[i] / 255.f; ink > 0) nearest[i] = {placeOf(i), ink, -ink};
     }
-}
-
-// Adds the band within `radius` of the outline, and what its outer border encloses: on its own, either can
-// have holes where the band is wider than a dot or a counter.
-void CoverAround(FT_Library library, FT_Outline& outline, FT_Fixed radius, Bitmap& bitmap) {
-    FT_Stroker stroker = nullptr;
-    Check(FT_Stroker_New(library, &stroker), "outline a glyph");
-    const Owned<FT_Stroker, FT_Stroker_Done> owned(stroker);
-    FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    unsigned pointCount = 0;
-    unsigned contourCount = 0;
-    Check(FT_Stroker_ParseOutline(stroker, &outline, false), "outline a glyph");
-    Check(FT_Stroker_GetCounts(stroker, &pointCount, &contourCount), "outline a glyph");
-
-    FT_Outline band{};
-    Check(FT_Outline_New(library, pointCount, contourCount, &band), "outline a glyph");
-    auto release = [library](FT_Outline* done) { FT_Outline_Done(library, done); };
-    const std::unique_ptr<FT_Outline, decltype(release)> ownedBand(&band, release);
-    band.n_points = band.n_contours = 0;
-    FT_Stroker_Export(stroker, &band);
-    Cover(library, band, bitmap);
-    band.n_points = band.n_contours = 0;
-    FT_Stroker_ExportBorder(stroker, FT_Outline_GetOutsideBorder(&outline), &band);
-    Cover(library, band, bitmap);
+    // Offers that wrap round a row's end are harmless: they are measured like any other.
+    auto offer = [&](int i, std::initializer_list<int> steps) {
+        for (const int step : steps) {
+            if (i + step < 0 || i + step >= count || nearest[i + step].gap > radius + 1) continue;
+            Nearest other = nearest[i + step];
+            other.gap = (other.pixel - placeOf(i)).Length() - other.ink;
+            if (other.gap < nearest[i].gap) nearest[i] = other;
+        }
+    };
+    for (const int way : {1, -1}) {
+        const int first = way > 0 ? 0 : count - 1;
+        for (int row = 0; row < count; row += width) {
+            const int start = first + way * row;
+            for (int x = 0; x < width; ++x)
+                offer(start + way * x, {-way, -way * width - 1, -way * width, -way * width + 1});
+            for (int x = width - 1; x >= 0; --x) offer(start + way * x, {way});
+        }
+    }
+    for (int i = 0; i < count; ++i) coverage[i] = std::lround(255 * Clamp01(radius - nearest[i].gap));
 }
 
 }  // namespace
@@ -160,9 +160,18 @@ Bitmap Font::Paint(unsigned glyphIndex, const Glyph::Picture& picture) const {
     FT_Outline_Translate(&outline, -picture.box.min.x * kSubpixels, -picture.box.min.y * kSubpixels);
 
     Bitmap bitmap(picture.box.Width(), picture.box.Height());
-    Cover(faces_->library.get(), outline, bitmap);
-    if (picture.outline > 0)
-        CoverAround(faces_->library.get(), outline, picture.outline * kSubpixels / kOutlineSteps, bitmap);
+    Coverage coverage(bitmap.pixels.size());
+    const FT_Bitmap target{.rows = static_cast<unsigned>(bitmap.height),
+                           .width = static_cast<unsigned>(bitmap.width),
+                           .pitch = bitmap.width,
+                           .buffer = coverage.data(),
+                           .num_grays = 256,
+                           .pixel_mode = FT_PIXEL_MODE_GRAY};
+    Check(FT_Outline_Get_Bitmap(faces_->library.get(), &outline, &target), "paint a glyph");
+    if (picture.outline > 0) Grow(coverage, bitmap.width, 1.f * picture.outline / kOutlineSteps);
+    std::ranges::transform(coverage, bitmap.pixels.begin(), [](std::uint8_t ink) {
+        return Color32{ink, ink, ink, ink};
+    });
     return bitmap;
 }
 

@@ -41,6 +41,13 @@ const Catalogue& Baked() {
     return catalogue;
 }
 
+Bitmap ReadLevel(const std::string& name, int level) {
+    const std::string path = Resources::Path(fmt::format("sprites/{}@{}.png", name, level));
+    auto bitmap = Bitmap::Decode(Files::Read(path));
+    if (!bitmap) throw std::runtime_error(path + " is no picture");
+    return std::move(*bitmap);
+}
+
 }  // namespace
 
 Sprite Sprite::Load(std::string_view name) {
@@ -91,7 +98,7 @@ void Sprite::FromJson(const Json& json) {
     *this = json.IsNull() ? Sprite() : Load(json.AsString());
 }
 
-const AtlasSlot& SpriteData::Slot(float pixelsPerUnit) {
+const SpriteData::Picture& SpriteData::Choose(float pixelsPerUnit, bool rimmed) {
     // Drawn one to one, a picture that falls between pixels goes soft: small ones can afford a finer level.
     const bool large = trim.Width() * trim.Height() * pixelsPerUnit * pixelsPerUnit > 300 * 300;
     const float wanted = pixelsPerUnit * (large ? 0.85f : 1.1f);
@@ -99,26 +106,31 @@ const AtlasSlot& SpriteData::Slot(float pixelsPerUnit) {
     while (level + 1 < kLevels && wanted * (2 << level) <= 1) ++level;
 
     Atlas& atlas = Atlas::Shared();
+    auto& pictures = rimmed ? rimmedPictures : plainPictures;
     // Something that pulses around the step between two levels keeps the one it has.
-    const bool nearFiner = level > 0 && wanted * (1 << level) > 0.85f;
-    if (nearFiner && atlas.Use(slots[level - 1])) return slots[level - 1];
+    const bool nearFiner = level > 0 && wanted * (1 << level) > 0.9f;
+    if (nearFiner && atlas.Use(pictures[level - 1].slot)) return pictures[level - 1];
+    Picture& picture = pictures[level];
+    if (atlas.Use(picture.slot)) return picture;
 
-    if (!atlas.Use(slots[level])) {
-        const Vec2 pixels = trim.Size() / static_cast<float>(1 << level);
-        slots[level] = atlas.Reserve(std::ceil(pixels.x), std::ceil(pixels.y),
-                                     [data = shared_from_this(), level] { return data->Paint(level); });
-    }
-    return slots[level];
+    const float pixel = 1 << level;
+    const Vec2 extent = Vec2{std::ceil(trim.Width() / pixel), std::ceil(trim.Height() / pixel)} * pixel;
+    picture.rim = rimmed ? pixel : 0;
+    picture.covered =
+        Rect{{trim.min.x, trim.max.y - extent.y}, {trim.min.x + extent.x, trim.max.y}}.Grown(picture.rim);
+
+    // A baked sprite lives for ever; a downloaded one has to be kept until its pixels are wanted.
+    std::function<Bitmap()> paint = [this, level, rimmed] { return Paint(level, rimmed); };
+    if (name.empty()) paint = [kept = shared_from_this(), paint] { return paint(); };
+    const Vec2 pixels = picture.covered.Size() / pixel;
+    picture.slot = atlas.Reserve(std::lround(pixels.x), std::lround(pixels.y), std::move(paint));
+    return picture;
 }
 
-Bitmap SpriteData::Paint(int level) const {
-    if (name.empty()) {
-        Bitmap bitmap = downloaded;
-        for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
-        return bitmap;
-    }
-    const std::string path = Resources::Path(fmt::format("sprites/{}@{}.png", name, level));
-    auto bitmap = Bitmap::Decode(Files::Read(path));
-    if (!bitmap) throw std::runtime_error(path + " is no picture");
-    return std::move(*bitmap);
+Bitmap SpriteData::Paint(int level, bool rimmed) const {
+    const int stored = name.empty() ? 0 : std::min(level, kBakedLevels - 1);
+    Bitmap bitmap = name.empty() ? downloaded : ReadLevel(name, stored);
+    for (int i = stored; i < level; ++i) bitmap = bitmap.Halved();
+    if (rimmed) bitmap = bitmap.Rimmed();
+    return bitmap;
 }

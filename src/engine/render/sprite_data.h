@@ -8,16 +8,25 @@
 // What the copies of a Sprite share. Rectangles are in units from the sprite's bottom left.
 struct SpriteData : std::enable_shared_from_this<SpriteData> {
     // Level n has 1 / 2^n pixels to the unit.
-    static constexpr int kLevels = 4;
+    static constexpr int kLevels = 5;
+    static constexpr int kBakedLevels = 4;
 
-    // The slot of the level that suits that many screen pixels to the unit, kept for this frame.
-    const AtlasSlot& Slot(float pixelsPerUnit);
-    Bitmap Paint(int level) const;
+    struct Picture {
+        AtlasSlot slot;
+        Rect covered;  // by the slot's pixels
+        float rim = 0;
+    };
+
+    // The level that suits that many screen pixels to the unit, kept for this frame. A rimmed picture fades
+    // out over a pixel beyond its edge, which a slanted edge needs; any other can be stretched and tiled.
+    const Picture& Choose(float pixelsPerUnit, bool rimmed);
+    Bitmap Paint(int level, bool rimmed) const;
 
     std::string name;
     Vec2 size;
-    Rect trim;  // what the pixels cover
+    Rect trim;  // the part that is not transparent
     Rect middle;
     Bitmap downloaded;
-    std::array<AtlasSlot, kLevels> slots;
+    std::array<Picture, kLevels> plainPictures;
+    std::array<Picture, kLevels> rimmedPictures;
 };

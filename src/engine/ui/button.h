@@ -20,7 +20,7 @@ public:
     Signal<> onClick;
     // These multiply everything at and below the button.
     Color pressedTint{0.9f, 0.9f, 0.9f, 1};
-    Color disabledTint{0.66f, 0.66f, 0.72f, 0.7f};
+    Color disabledTint{0.62f, 0.6f, 0.7f, 1};
 
 private:
     bool interactable_ = true;

@@ -59,7 +59,7 @@ void Image::DrawCut(DrawList& list, const Rect& place, std::span<const HalfPlane
     Rect source{{}, size};
     if (fit == Fit::Stretch && sprite_.Middle() != source) return DrawSliced(list, place, cuts);
     const float zoom = std::max(place.Width() / size.x, place.Height() / size.y);
-    if (fit == Fit::Cover) source = Around(size / 2, place.Size() / zoom);
+    if (fit == Fit::Cover) source = Around(size / 2, place.Size() / zoom).Intersection(source);
     list.AddSpritePart(sprite_, source, zoom, toWorld, place, GetColor(), cuts);
 }
 
@@ -72,7 +72,7 @@ void Image::DrawSliced(DrawList& list, const Rect& place, std::span<const HalfPl
     if (borders.y > 0) zoom = std::min(zoom, place.Height() / borders.y);
 
     // Borders that meet leave no middle: stretch the line between them.
-    const Rect stretched = middle.Grown(0.01f);
+    const Rect stretched = middle.Grown(0.01f).Intersection({{}, size});
     const Vec2 from[] = {{}, stretched.min, stretched.max, size};
     const Vec2 to[] = {place.min, place.min + middle.min * zoom, place.max - (size - middle.max) * zoom,
                        place.max};
