@@ -73,9 +73,11 @@ void EngineTest::Drag(const Object& from, const Object& to) {
     Drag(from.GetTransform().WorldRect().Center(), to.GetTransform().WorldRect().Center());
 }
 
-std::string EngineTest::Drive(std::string_view line) {
+std::string EngineTest::Drive(const std::string& script) {
     std::ostringstream output;
-    Driver(*engine, output).RunLine(line);
+    Driver driver(*engine, output);
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) driver.RunLine(line);
     return output.str();
 }
 

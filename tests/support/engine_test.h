@@ -49,8 +49,8 @@ protected:
     void Tap(const Object& object) { Tap(object.GetTransform().WorldRect().Center()); }
     void Drag(Vec2 from, Vec2 to);
     void Drag(const Object& from, const Object& to);
-    // Runs a line of a driver script, such as "tap btnNext", which waits for its moment. Gives its output.
-    std::string Drive(std::string_view line);
+    // Runs a driver script, such as "tap btnNext", which waits for its moment. Gives its output.
+    std::string Drive(const std::string& script);
     // The last frame's pixels, 540 x 960.
     Bitmap Screenshot();
 

@@ -1,0 +1,133 @@
+#include "engine/platform/files.h"
+#include "engine/render/atlas.h"
+#include "engine/ui/node.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/view.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Color kRed = Color::Hex(0xff0000);
+constexpr Color kBlue = Color::Hex(0x0000ff);
+
+class RenderTest : public EngineTest {
+protected:
+    ui::Node NewCanvas() {
+        const auto canvas = ui::Node(Spawn()).AddCanvas("Canvas");
+        canvas.AddBox("backdrop", kBlack);
+        return canvas;
+    }
+
+    Sprite SpriteOf(const Bitmap& bitmap) {
+        const std::string path = options.dataFolder + "/picture.png";
+        bitmap.SavePng(path);
+        return Sprite::Decode(Files::Read(path));
+    }
+
+    // The colours at those offsets from the middle of the screen, each as a letter: K, R, B, W or ? for
+    // others.
+    std::string ColorsAt(std::initializer_list<Vec2> offsets) {
+        RunFrames();
+        const Bitmap shot = Screenshot();
+        std::string letters;
+        for (const Vec2 offset : offsets) {
+            const Color color = shot.At(270 + offset.x / 2, 480 - offset.y / 2).ToColor();
+            letters += color == kBlack   ? 'K'
+                       : color == kRed   ? 'R'
+                       : color == kBlue  ? 'B'
+                       : color == kWhite ? 'W'
+                                         : '?';
+        }
+        return letters;
+    }
+};
+
+TEST_F(RenderTest, MasksCutAndGroupsFade) {
+    const auto canvas = NewCanvas();
+    const auto mask = canvas.AddChild("mask").Size(200, 200).Masked();
+    const auto box = mask.AddBox("box", kRed).Size(600, 600).Rotate(30);
+    EXPECT_EQ(ColorsAt({{96, 96}, {104, 0}, {0, -104}}), "RKK");
+    box.Get<Image>().maskable = false;
+    EXPECT_EQ(ColorsAt({{104, 0}}), "R");
+
+    mask.Opacity(0.5f);
+    box.Get<Image>().SetAlpha(0.5f);
+    RunFrames();
+    EXPECT_NEAR(Screenshot().At(270, 480).r, 64, 1);
+}
+
+TEST_F(RenderTest, FillsShowTheirShare) {
+    using enum Image::Fill;
+    const auto box = NewCanvas().AddBox("box", kRed).Size(400, 400);
+    const std::tuple<Image::Fill, float, const char*> cases[] = {
+        {FromLeft, 0.4f, "KKRR"},          {FromRight, 0.4f, "RRKK"}, {FromBottom, 0.4f, "KRRK"},
+        {FromTop, 0.4f, "RKKR"},           {Clockwise, 0.2f, "RKKK"}, {Clockwise, 0.7f, "RRRK"},
+        {CounterClockwise, 0.45f, "KKRR"}, {Clockwise, 0, "KKKK"}};
+    for (const auto& [fill, amount, quarters] : cases) {
+        box.Filled(fill, amount);
+        EXPECT_EQ(ColorsAt({{100, 100}, {100, -100}, {-100, -100}, {-100, 100}}), quarters);
+    }
+}
+
+TEST_F(RenderTest, ADownloadedPictureIsUprightAndFitsAsAsked) {
+    EXPECT_FALSE(Sprite::Decode("\x89PNG but not really"));
+    // Blue, with its top left quarter red.
+    Bitmap picture(200, 100, Color32::From(kBlue));
+    for (int i = 0; i < 100 * 50; ++i) picture.At(i % 100, i / 100) = Color32::From(kRed);
+    const auto image = NewCanvas().AddImage("image", SpriteOf(picture)).Size(400, 400);
+    EXPECT_EQ(ColorsAt({{-190, 190}, {190, 190}, {-190, -190}}), "RBB");
+    image.Contain();
+    EXPECT_EQ(ColorsAt({{-190, 190}, {-190, 90}, {-190, -90}}), "KRB");
+    image.Cover();
+    EXPECT_EQ(ColorsAt({{-190, 190}, {-210, 190}}), "RK");
+}
+
+TEST_F(RenderTest, ASlicedSpriteKeepsItsCornersAndHasNoSeams) {
+    NewCanvas().AddImage("panel", "ui/rounded").Size(901, 1501);
+    EXPECT_EQ(ColorsAt({{-448, 748}, {-400, 700}, {0, 746}}), "KWW");
+    const Bitmap shot = Screenshot();
+    for (int x = 50; x < 490; ++x) ASSERT_EQ(shot.At(x, 480).r, 255) << x;
+}
+
+TEST_F(RenderTest, TextIsPaintedOverItsOutline) {
+    NewCanvas().AddLabel("label", "I", 400).Outline(30, kRed);
+    EXPECT_EQ(ColorsAt({{0, 0}, {40, 0}, {0, 156}, {0, -156}, {70, 0}}), "WRRRK");
+}
+
+TEST_F(RenderTest, ALongListCostsOnlyWhatIsInSight) {
+    const auto list = NewCanvas().AddScrollView("list", Axis::Horizontal).Size(1000, 400);
+    const auto grid = list.AddGrid("grid", {200, 200}, Axis::Horizontal).AsContent();
+    for (int i = 0; i < 1000; ++i) {
+        const auto card = grid.AddImage("card", "ui/rounded").Tint(i == 999 ? kRed : kBlue);
+        card.AddLabel("name", "Mix", 30).AtTop(40).Outline(3, kBlack);
+    }
+    RunFrames(2);
+    list.Get<ScrollView>().SetVelocity({-3000, 0});
+    RunSeconds(1);
+    EXPECT_THAT(Drive("wait 0.5\nstats"), HasSubstr("draw_calls=1 allocations=0"));
+    EXPECT_LT(View::Collect().size(), 40u);
+
+    list.Get<ScrollView>().SetHorizontalNormalizedPosition(1);
+    EXPECT_EQ(ColorsAt({{400, -100}, {400, 100}, {-400, -100}, {520, -100}}), "RBBK");
+}
+
+TEST_F(RenderTest, TheAtlasStaysOnePageAndRightWhilePicturesComeAndGo) {
+    const auto canvas = NewCanvas();
+    canvas.AddImage("steady", SpriteOf(Bitmap(64, 64, Color32::From(kBlue)))).At(0, 800);
+    Image& image = canvas.AddImage("changing", Sprite()).Get<Image>();
+    for (int i = 0; i < 60; ++i) {  // twice what a page holds
+        image.SetSprite(SpriteOf(Bitmap(500, 200 + i % 4 * 80, Color32::From(i % 2 ? kRed : kWhite))));
+        image.SetNativeSize();
+        image.GetTransform().SetScale(2);
+        RunFrames();
+        ASSERT_EQ(engine->Drawn().Batches().size(), 1u);
+        if (i % 7 == 0) {
+            ASSERT_EQ(ColorsAt({{0, 0}, {0, 800}}), i % 2 ? "RB" : "WB");
+        }
+    }
+    EXPECT_EQ(Atlas::Shared().Pages().size(), 1u);
+}
+
+}  // namespace
