@@ -18,9 +18,10 @@ const char* SkeletonName(TypeOption type) {
 
 }  // namespace
 
-BodyPart& MakeBodyPart(Node node, TypeOption type) {
-    auto& model = node.Add<SkeletonGraphic>(SkeletonDataAsset::Load(SkeletonName(type)),
-                                            type == TypeOption::Head ? "head0" : "");
+BodyPart& MakeBodyPart(Node node, TypeOption type, float pivotHeight) {
+    const Node drawn = pivotHeight == 0 ? node : node.AddChild("model").At(0, -pivotHeight);
+    auto& model = drawn.Add<SkeletonGraphic>(SkeletonDataAsset::Load(SkeletonName(type)),
+                                             type == TypeOption::Head ? "head0" : "");
     auto& spine = node.Add<SpineUIAnimationController>();
     spine.spineSkeleton = model;
     auto& part = node.Add<BodyPart>();

@@ -5,8 +5,8 @@
 
 namespace ui {
 
-// Makes the object draw that part, with the character's feet at its pivot.
-BodyPart& MakeBodyPart(Node node, TypeOption type);
+// Makes the object draw that part, with the character's feet that far below its pivot.
+BodyPart& MakeBodyPart(Node node, TypeOption type, float pivotHeight = 0);
 
 struct Character {
     // Its pivot is between the feet. Move it, but leave its scale alone.

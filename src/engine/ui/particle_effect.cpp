@@ -33,6 +33,17 @@ void ParticleEffect::Play() {
                               .lifetime = draw(lifetime)});
     }
     SetAsleep(false);
+    if (repeatSeconds > 0 && IsLive()) RestartRoutine("Repeat", Repeat());
+}
+
+void ParticleEffect::Stop() {
+    particles_.clear();
+    StopRoutine("Repeat");
+}
+
+Routine ParticleEffect::Repeat() {
+    co_await RealSeconds(repeatSeconds);
+    Play();
 }
 
 void ParticleEffect::OnEnable() {

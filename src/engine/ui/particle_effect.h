@@ -17,7 +17,7 @@ public:
     // Adds a burst to whatever is still flying.
     void Play();
     // Takes every particle away.
-    void Stop() { particles_.clear(); }
+    void Stop();
     bool IsPlaying() const { return !particles_.empty(); }
 
     void OnEnable() override;
@@ -29,6 +29,8 @@ public:
     std::vector<Sprite> sprites;
     std::vector<Color> colors{kWhite};
     bool playOnEnable = false;
+    // Above 0, each burst is followed by another after that long, until it is stopped.
+    float repeatSeconds = 0;
     int count = 30;
     Range lifetime{0.7f, 1.2f};
     Range size{30, 60};       // the longer side
@@ -52,6 +54,7 @@ private:
         float age = 0;
     };
 
+    Routine Repeat();
     void DrawParticles(DrawList& list) const;
 
     std::vector<Particle> particles_;

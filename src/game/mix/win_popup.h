@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/button.h"
+
+class BodyManager;
+
+// Celebrates the finished mix, and leads on to another or to the stage.
+class WinPopup : public Component {
+public:
+    Ref<Button> btnOneMore;
+    Ref<Button> btnMixBeat;
+    Ref<BodyManager> objCharacter;
+    Ref<Object> efflight;
+
+    void OnClickBtnOneMore();
+    void OnClickBtnMixBeat();
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void LeaveAfterAd(std::function<void()> load);
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The scene "ModeMixMonter" and its screen.
+void RegisterMixScene();
