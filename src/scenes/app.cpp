@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/start/launch.h"
+#include "scenes/native_ad_templates.h"
 #include "scenes/welcome_scene.h"
 #include "services/local/stand_ins.h"
 
@@ -17,7 +18,9 @@ void RegisterScenes() {
     Scenes::Register("SPL", BuildWelcomeScene);
 }
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    RegisterNativeAdTemplates();
+}
 
 StandInSettings ReadStandInSettings(const std::string& overridesPath) {
     StandInSettings settings;

@@ -50,17 +50,17 @@ Parts FillPoster(ui::Node card, const std::string& caption) {
     AddPaper(card);
     card.AddImage("glow", "ui/circle").Size(400, 400).At(-270, 0);
     card.AddImage("icon", "icons/gift").Size(280, 280).At(-270, 0);
-    return {AddTitle(card, 104).Size(520, 140).At(220, 110),
-            AddCaption(card, caption, 38).Size(520, 70).At(220, 10),
-            AddAction(card, 54).Size(380, 140).At(220, -130)};
+    return {AddTitle(card, 104).Size(520, 140).At(200, 70),
+            AddCaption(card, caption, 38).Size(520, 70).At(200, -30),
+            AddAction(card, 54).Size(380, 140).At(200, -160)};
 }
 
 Parts FillTile(ui::Node card, const std::string& caption) {
     card.AddImage("edge", "ui/rounded").Stretch().Tint(kInk).Touchable();
     card.AddImage("paper", "ui/rounded").Stretch(kEdge).Tint(kPaper).BorderScale(0.85f);
     Span(card.AddImage("icon", "icons/gift").Contain(), {0.04f, 0.14f}, {0.24f, 0.86f});
-    return {Span(AddTitle(card, 72), {0.27f, 0.42f}, {0.68f, 0.88f}),
-            Span(AddCaption(card, caption, 32), {0.27f, 0.12f}, {0.68f, 0.44f}),
+    return {Span(AddTitle(card, 72), {0.27f, 0.42f}, {0.66f, 0.88f}),
+            Span(AddCaption(card, caption, 32), {0.27f, 0.12f}, {0.66f, 0.44f}),
             AddAction(card, 42).Size(220, 108).At({0.83f, 0.5f}, 0, 0).BorderScale(0.75f)};
 }
 
