@@ -1,0 +1,189 @@
+#include "native_ads/controllers/compat_ads_manager.h"
+
+#include "native_ads/native_ads_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class CompatAds : public NativeAdsTest {
+protected:
+    void SetUp() override {
+        NativeAdsTest::SetUp();
+        manager = SpawnWith<CompatAdsManager>();
+        manager->SetNativeBannerIds({"a", "b", "c"});
+        manager->SetFullScreenIds({"f", "g"});
+        manager->OnNativeBannerLoadedFailed = [this](int count, bool, auto) { failures.push_back(count); };
+    }
+
+    Callback<bool> Answer() {
+        return [this](bool closed) { answers.push_back(closed); };
+    }
+
+    Ref<CompatAdsManager> manager;
+    std::vector<int> failures;
+    std::vector<bool> answers;
+};
+
+TEST_F(CompatAds, TheBannerShowsOnLoadCollapsesAndReports) {
+    std::string heard;
+    manager->OnNativeBannerShow = [&] { heard += "show "; };
+    manager->OnNativeBannerHide = [&] { heard += "hide "; };
+    manager->OnNativeBannerPaid = [&](const AdValue&) {
+        heard += "paid ";
+        manager->OnNativeBannerPaid = nullptr;
+    };
+    manager->ShowNativeBanner(true, [&] { heard += "shown "; });
+    RunSeconds(4.9);
+    EXPECT_TRUE(Active("TestAdExpanded"));
+    RunSeconds(0.3);
+    EXPECT_TRUE(Active("TestAdCollapsed"));
+
+    manager->ShowNativeBanner(true);
+    Settle();
+    Tap("btnCollapseAd");
+    EXPECT_TRUE(manager->IsNativeBannerShowing());
+    EXPECT_FALSE(manager->IsShowExpanded());
+    manager->HideNativeBanner();
+    Settle();
+    EXPECT_FALSE(Active("TestAdNativeBanner"));
+    EXPECT_EQ(heard, "shown show paid hide ");
+}
+
+TEST_F(CompatAds, RefreshesRotateInsideTheListAndCanBeSwitchedOff) {
+    manager->ShowNativeBanner();
+    RunSeconds(11);
+    manager->SetNativeBannerIds({"x", "y"});
+    RunSeconds(20);
+    manager->SetNativeBannerTimeInterval(0);
+    RunSeconds(20);
+    EXPECT_EQ(Timeline("refreshAd"), "b@10 x@20 y@30 ");
+}
+
+TEST_F(CompatAds, ASecondLoadTakesTheShownBannersPlace) {
+    manager->ShowNativeBanner(true);
+    Settle();
+    host->proxy.Call("onNativeAdLoaded");
+    Settle();
+    EXPECT_TRUE(manager->IsShowExpanded());
+    manager->LoadNativeBanner(true);
+    Settle();
+    EXPECT_TRUE(manager->IsShowExpanded());
+    EXPECT_EQ(AllActive("TestAdNativeBanner").size(), 1u);
+}
+
+TEST_F(CompatAds, BannerAndFullScreenRetriesRunSideBySide) {
+    Settings().ads = Ads::NoFill;
+    manager->UseHighFloorBanner();
+    manager->UseHighFloorFullscreen();
+    manager->LoadNativeFullscreen();
+    manager->LoadNativeBanner(false);
+    RunSeconds(60);
+    EXPECT_EQ(Timeline("loadAd"), "g@0 a@0 f@2 b@2 f@6 b@6 f@12 b@12 f@20 b@20 ");
+    EXPECT_THAT(failures, ElementsAre(0, 1, 2, 3, 4));
+}
+
+TEST_F(CompatAds, TheTwoIdBannerRetriesThriceAndAHideDropsItsPendingShow) {
+    Settings().ads = Ads::NoFill;
+    manager->UseNativeBannerMultiIds(true);
+    manager->ShowNativeBanner();
+    RunSeconds(60);
+    EXPECT_EQ(Timeline("loadAds"), "a@0 a@2 a@6 a@12 ");
+    EXPECT_THAT(failures, ElementsAre(1, 2, 3, 4));
+
+    Settings().ads = Ads::Fill;
+    manager->ShowNativeBanner();
+    manager->HideNativeBanner();
+    Settle();
+    EXPECT_TRUE(manager->IsNativeBannerReady());
+    EXPECT_FALSE(manager->IsNativeBannerShowing());
+
+    std::string refreshed;
+    manager->OnNativeBannerRefreshed = [&](const std::string& id) { refreshed += id; };
+    manager->ShowNativeBanner(true);
+    RunSeconds(21);
+    EXPECT_TRUE(manager->IsNativeBannerExpanded());
+    EXPECT_EQ(refreshed, "ba");
+}
+
+TEST_F(CompatAds, ALoadThatThrowsIsAFailedLoad) {
+    host->failing = {"loadAd"};
+    manager->ShowNativeBanner();
+    manager->ShowNativeFullScreen(Answer());
+    EXPECT_THAT(failures, ElementsAre(0));
+    EXPECT_THAT(answers, ElementsAre(false));
+
+    host->failing.clear();
+    manager->ShowNativeFullScreen(Answer());
+    RunSeconds(3);
+    EXPECT_TRUE(manager->IsNativeBannerShowing());
+    EXPECT_TRUE(manager->IsNativeFullscreenShowing());
+}
+
+TEST_F(CompatAds, TheFullScreenAdOpensLateAnswersEveryoneAndReloads) {
+    manager->LoadNativeFullscreen();
+    Settle();
+    manager->ShowNativeFullScreen(1000, Answer());
+    manager->ShowNativeFullScreen(1000, Answer());
+    manager->StartNativeFullscreenCountdown();
+    RunSeconds(0.9);
+    EXPECT_FALSE(manager->IsNativeFullscreenShowing());
+    RunSeconds(2.2);
+    Tap("btnCloseAd");
+    RunSeconds(5);
+    EXPECT_FALSE(manager->IsNativeFullscreenShowing());
+    EXPECT_THAT(answers, ElementsAre(true, true));
+
+    Settings().ads = Ads::ShowFails;
+    manager->ShowNativeFullScreen(Answer());
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(true, true, false));
+    EXPECT_EQ(Timeline("loadAd"), "f@0 g@3 f@8 ");
+}
+
+TEST_F(CompatAds, ARetryNeverOpensTheAdAfterTheAnswerWasNo) {
+    Settings().ads = Ads::NoFill;
+    manager->ShowNativeFullScreen(1000, Answer());
+    Settings().ads = Ads::Fill;
+    RunSeconds(10);
+    EXPECT_EQ(Timeline("loadAd"), "f@0 f@2 ");
+    EXPECT_FALSE(manager->IsNativeFullscreenShowing());
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(CompatAds, ASuccessCancelsTheRetrySoThatTheCloseIsHeard) {
+    Settings().ads = Ads::NoFill;
+    manager->LoadNativeFullscreen();
+    manager->LoadNativeBanner(false);
+    Settle();
+    Settings().ads = Ads::Fill;
+    manager->ShowNativeFullScreen(Answer());
+    manager->ShowNativeBanner();
+    RunSeconds(5);
+    EXPECT_EQ(Timeline("loadAd"), "f@0 a@0 g@0 b@0 ");
+    Tap("btnCloseAd");
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(CompatAds, AShowLoadsAgainAfterTheReloadHasFailedForGood) {
+    Settings().adAutoCloseSeconds = 0.5f;
+    manager->ShowNativeFullScreen(Answer());
+    Settings().ads = Ads::NoFill;
+    RunSeconds(60);
+    Settings().ads = Ads::Fill;
+    manager->ShowNativeFullScreen(1000, Answer());
+    RunSeconds(2);
+    EXPECT_THAT(answers, ElementsAre(true, true));
+}
+
+TEST_F(CompatAds, ARequestThatCanNeverCloseIsAnsweredNo) {
+    manager->ShowNativeFullScreen(Answer());
+    Settle();
+    manager->DestroyNativeFullScreen();
+    EXPECT_FALSE(Active("TestAdNativeFullScreen"));
+    manager->SetFullScreenIds({});
+    manager->ShowNativeFullScreen(1000, Answer());
+    EXPECT_THAT(answers, ElementsAre(false, false));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <set>
+
+#include "engine/routine/time.h"
+#include "services/local/java/local_java_host.h"
+#include "support/test_ad_fixture.h"
+
+// The local host, listened in on. It notes the calls on the library's ads and on request builders.
+class TappedHost : public LocalJavaHost {
+public:
+    struct Call {
+        std::string method;
+        JavaArgs args;
+        double time;
+    };
+
+    JavaObject New(std::string_view className, const JavaArgs& args) override {
+        const JavaObject made = LocalJavaHost::New(className, args);
+        const bool isAd = className.ends_with("Ad") || className.ends_with("Banner");
+        if (isAd) proxy = args.at(1).As<JavaObject>();
+        return isAd || className.ends_with("Builder") ? MakeHostObject<Tap>(*this, made) : made;
+    }
+
+    std::vector<Call> calls;
+    // These methods throw.
+    std::set<std::string, std::less<>> failing;
+    // The callback of the ad made last.
+    JavaObject proxy;
+
+private:
+    struct Tap : JavaPeer {
+        Tap(TappedHost& owner, JavaObject object) : host(owner), tapped(std::move(object)) {}
+
+        JavaValue Call(std::string_view method, const JavaArgs& args) override {
+            host.calls.push_back({std::string(method), args, Time::Now()});
+            if (host.failing.contains(method)) throw JavaException("broken");
+            return tapped.Peer().Call(method, args);
+        }
+
+        TappedHost& host;
+        JavaObject tapped;
+    };
+};
+
+class NativeAdsTest : public TestAdFixture {
+protected:
+    void SetUp() override {
+        TestAdFixture::SetUp();
+        Services::Provide<JavaBridge>(host);
+    }
+
+    std::vector<JavaArgs> ArgsOf(std::string_view method) const {
+        std::vector<JavaArgs> found;
+        for (const auto& call : host->calls) {
+            if (call.method == method) found.push_back(call.args);
+        }
+        return found;
+    }
+
+    // The first argument and the whole second of each call: "a@0 b@2 ".
+    std::string Timeline(std::string_view method) const {
+        std::string line;
+        for (const auto& call : host->calls) {
+            if (call.method != method) continue;
+            line += call.args[0].As<std::string>() + "@" + std::to_string(static_cast<int>(call.time)) + " ";
+        }
+        return line;
+    }
+
+    std::shared_ptr<TappedHost> host = std::make_shared<TappedHost>();
+};
