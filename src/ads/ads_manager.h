@@ -66,15 +66,14 @@ public:
     void SetTimeLoadInter();
     void SetTimeLoadReward();
     static void AdsLog(std::string_view logContent, LogType maxLogType = LogType::Debug);
+    // Logs an error when the asset is missing.
+    static bool HasSettings(const VantrelSettings* settings);
 
     void OnStart() override;
 
 protected:
     using AdFormatTracking = TrackingManagerCustom::AdFormatTracking;
     using AdState = TrackingManagerCustom::AdState;
-
-    // The network's name in a report made before any network has answered.
-    static inline const std::string kNoNetwork = "None";
 
     virtual void InitStart() {}
     virtual Routine WaitFirebase();
@@ -92,8 +91,6 @@ protected:
     // The first interstitial is allowed at once.
     void SetInterstitialInterval(float seconds);
     void SetBannerShowing(bool showing);
-    static void Report(AdFormatTracking format, AdState state, AdMediation mediation,
-                       const std::string& adNetwork = kNoNetwork);
 
     // For the network's callbacks.
     void BannerAdLoadedEvent(AdMediation mediation, const std::string& adNetwork = {});
@@ -118,7 +115,8 @@ protected:
     void RewardAdClickedEvent(AdMediation mediation, const std::string& adNetwork = {});
     void RewardAdCloseEvent(AdMediation mediation, const std::string& adNetwork = {});
 
-    // Answers the pending request false.
+    static void Refuse(const AdCallback& callback, const AdCallback& displayedCallBack);
+    // These answer the pending request false and load another ad.
     void FailInterstitial();
     void FailReward();
 
@@ -160,4 +158,8 @@ protected:
     AdCallback mRewardedAdDisplayedCallback;
     bool mHaveRewarded = false;
     bool rewardAdShowing = false;
+
+private:
+    void ReloadBanner();
+    void AnswerReward(bool earned);
 };

@@ -160,6 +160,7 @@ public:
 private:
     static bool IsOpen() { return adsConfigLoaded && !IsRemoveAds(); }
     static bool IsOpenFrom(int level);
+    static const char* FlagText(bool flag) { return flag ? "True" : "False"; }
 
     Routine WaitDataStart();
     Routine WaitForFirebaseGotData();
@@ -174,6 +175,7 @@ private:
                           const AdTracking& addingTracking, bool showWithInterval, bool checkWithLevel);
     void CallbackRewardVideo(bool Success);
     void ShowFullScreenFake(const std::string& title, AdCallback onClosed, int waitingTime);
+    AdsFake& OpenFake(Ref<AdsFake>& fake, std::string_view templateName);
 
     void SetUpNativeHandlers();
     void ConfigureNativeAds();

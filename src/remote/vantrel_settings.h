@@ -78,6 +78,7 @@ struct VantrelSettings {
     std::vector<std::string> admobBannerID;
     std::vector<AdsInterIdsGroup> admobInterstitialID;
     std::vector<std::string> admobRewardVideoID;
+    std::vector<std::string> admobTestDeviceIds;
 
     // With test ads as well, this keeps the log on.
     bool usePubscaleAd = false;
@@ -97,7 +98,7 @@ struct VantrelSettings {
             irsInterstitialID, irsRewardedID, applovinSDKKey, applovinBannerID, applovinInterstitialID,
             applovinRewardVideoID, mixAdmobAndMediation, useAdmobAd, admobAppID, useAdmobAppOpen,
             admobAppOpenID, useAdmobCollapsibleBanner, admobCollapsibleBannerID, useAdmobNativeAds,
-            admobNativeID, admobBannerID, admobInterstitialID, admobRewardVideoID, usePubscaleAd,
+            admobNativeID, admobBannerID, admobInterstitialID, admobRewardVideoID, admobTestDeviceIds, usePubscaleAd,
             pubscaleAppId, pubscaleUseTestAds, pubscaleNativeId, useOdeeoAudioAd, odeeoAppKey, useAudioMobAds,
             useAdverty, advertyApiKey)
 };

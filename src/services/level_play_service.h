@@ -13,6 +13,8 @@ enum class LevelPlayAdFormat { Banner, Interstitial, Rewarded };
 struct LevelPlayAdInfo {
     std::string AdUnitId;
     std::string AdNetwork;
+
+    std::string ToString() const { return AdUnitId + " from " + AdNetwork; }
 };
 
 struct LevelPlayImpressionData {

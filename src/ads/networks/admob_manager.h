@@ -13,7 +13,7 @@ class AdmobManager : public NetworkAdsManager {
 public:
     using AppOpenPlacement = ::AppOpenPlacement;
 
-    AdmobManager() : NetworkAdsManager(AdMediation::admob, "Video Ads is unavailable at the moment") {}
+    AdmobManager() : NetworkAdsManager(kMediation, "Video Ads is unavailable at the moment") {}
 
     void Init() override;
     void HideAdsBanner() override;
@@ -50,7 +50,6 @@ public:
     void TrackingAdRevenueAirbridgeMMP(const AdValue&, AdFormatTracking, const std::string& /*adNetwork*/) {}
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 protected:
     void InitStart() override;
@@ -58,22 +57,27 @@ protected:
     void LoadBannerAdInit(BannerPosition position, bool isRenew = false) override;
     void LoadInterstitialInit() override;
     void LoadRewardAdInit() override;
-    void PresentBanner() override;
+    void PresentBanner() override { bannerView->Show(); }
     void PresentInterstitial() override { interstitial->Show(); }
     void PresentRewarded() override { rewardedAd->Show(); }
 
 private:
     using FullScreenAd = std::shared_ptr<AdmobFullScreenAd>;
 
+    static constexpr AdMediation kMediation = AdMediation::admob;
     static inline const std::string kNetwork = "admob";
 
     Routine WaitLoadAds();
     void SetId();
     void LoadAds();
     void ReportRevenueOf(AdmobAd& ad, AdFormatTracking format);
+    // Wraps the index first: it may come from a longer list.
+    void Load(AdmobFullScreenAd::Format format, const std::vector<std::string>& ids, int& index, AdmobService::LoadHandler done);
+    void NextInterstitialId() { currentInterIndexID = (currentInterIndexID + 1) % lengthOfAdId; }
     void HoldInterstitial(FullScreenAd ad);
     void HoldRewarded(FullScreenAd ad);
 
+    static void ReportAppOpen(AdState state);
     void OnAppStateChanged(AppState state);
     bool HasFreshAppOpenAd() const;
     void LoadAppOpenAdInit();
@@ -85,7 +89,7 @@ private:
     bool useAdaptive = false;
     std::shared_ptr<AdmobBannerView> bannerView;
 
-    // A failure moves an index on to the next id; it wraps when that id is asked for.
+    // A failure moves an index on to the next id.
     std::vector<AdsInterIdsGroup> interstitialIDs;
     int currentInterIndexID = 0;
     int lengthOfAdId = 0;

@@ -25,12 +25,8 @@ protected:
 
     // Shows the banner that has just loaded if it is wanted, and hides it otherwise.
     void OnBannerLoaded(const std::string& adNetwork);
-    void ReportRevenue(TrackingManagerCustom::AdImpressionCostCenterType type, AdFormatTracking format,
-                       const std::string& adNetwork, const std::string& currency, double revenue) const;
 
 private:
-    bool Refuse(const AdCallback& callback, const AdCallback& displayedCallback) const;
-
     const AdMediation mediation_;
     const char* const unavailableToast_;
 };
