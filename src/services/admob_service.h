@@ -23,7 +23,7 @@ public:
     Signal<> fullScreenContentClosed;
 };
 
-// It appears as soon as it has loaded, unless it has been hidden.
+// It is on the screen while it is both loaded and shown.
 class AdmobBannerView : public AdmobAd {
 public:
     // The adaptive size is as wide as the screen.

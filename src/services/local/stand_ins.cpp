@@ -2,6 +2,9 @@
 
 #include "engine/platform/device.h"
 #include "services/local/java/local_java_host.h"
+#include "services/local/local_admob.h"
+#include "services/local/local_consent.h"
+#include "services/local/local_level_play.h"
 #include "services/local/local_analytics.h"
 #include "services/local/local_attribution.h"
 #include "services/local/local_messaging.h"
@@ -17,5 +20,8 @@ void ProvideStandIns(const StandInSettings& settings) {
     Services::Provide<AnalyticsService>(std::make_shared<LocalAnalytics>());
     Services::Provide<MessagingService>(std::make_shared<LocalMessaging>());
     Services::Provide<AttributionService>(std::make_shared<LocalAttribution>());
+    Services::Provide<ConsentService>(std::make_shared<LocalConsent>(settings.consentRequired));
+    Services::Provide<AdmobService>(std::make_shared<LocalAdmob>());
+    Services::Provide<LevelPlayService>(std::make_shared<LocalLevelPlay>());
     Services::Provide<JavaBridge>(std::make_shared<LocalJavaHost>());
 }

@@ -4,9 +4,7 @@ namespace TestAdLook {
 
 namespace {
 
-constexpr Color kInk = Color::Hex(0x2b1b3d);
 constexpr Color kPaper = Color::Hex(0xe4f4ff);
-constexpr Color kFaded = Color::Hex(0x6a5f8c);
 constexpr float kEdge = 6;
 
 // Covers that part of the parent, given in fractions of it.

@@ -12,6 +12,8 @@ namespace TestAdLook {
 inline constexpr int kSortingOrder = 30000;
 inline constexpr float kBannerHeight = 150;
 inline constexpr float kExpandedHeight = 640;
+inline constexpr Color kInk = Color::Hex(0x2b1b3d);
+inline constexpr Color kFaded = Color::Hex(0x6a5f8c);
 
 struct Parts {
     ui::Node title;
