@@ -16,8 +16,9 @@ void ReportAdState(TrackingManagerCustom::AdFormatTracking format, TrackingManag
 
 // The impression events of that type, then the revenue event.
 void ReportAdRevenue(TrackingManagerCustom::AdImpressionCostCenterType type,
-                     TrackingManagerCustom::AdMediation mediation, TrackingManagerCustom::AdFormatTracking format,
-                     const std::string& adNetwork, const std::string& currency, double revenue);
+                     TrackingManagerCustom::AdMediation mediation,
+                     TrackingManagerCustom::AdFormatTracking format, const std::string& adNetwork,
+                     const std::string& currency, double revenue);
 
 // In whole units of its currency.
 double RevenueOf(const AdValue& value);

@@ -75,7 +75,8 @@ Routine API::WaitForFirebaseGotData() {
     messaging.tokenReceived.Add(this, &API::OnTokenReceived);
     messaging.messageReceived.Add(this, &API::OnMessageReceived);
 
-    const bool testAds = vantrelSettings && vantrelSettings->usePubscaleAd && vantrelSettings->pubscaleUseTestAds;
+    const bool testAds =
+        vantrelSettings && vantrelSettings->usePubscaleAd && vantrelSettings->pubscaleUseTestAds;
     Log::SetEnabled(testAds || FirebaseRemote::Instance()->GetApiInfor().IsEnableDebug);
 }
 
@@ -91,7 +92,8 @@ std::shared_ptr<const VantrelSettings> API::GetVantrelSettings() {
 }
 
 bool API::IsRemoveAds() {
-    return GameData::Instance()->RemoveAds();
+    const Ref<GameData> data = GameData::Instance();
+    return data && data->RemoveAds();
 }
 
 void API::SetIsRemoveAds(bool value) {

@@ -36,7 +36,8 @@ void ReportRevenue(Format format, const AdValue& value) {
 void API::SetUpNativeHandlers() {
     auto& compat = *compatAdsManager;
     compat.SetupAdapters();
-    compat.OnNativeBannerShow = WhileAlive([this] { compatAdsManager->IsNativeBannerShowing() ? HideBanner() : ShowBanner(); });
+    compat.OnNativeBannerShow =
+        WhileAlive([this] { compatAdsManager->IsNativeBannerShowing() ? HideBanner() : ShowBanner(); });
     compat.OnNativeBannerLoadedFailed = WhileAlive([this](int, bool reload, const std::string&) {
         if (reload || compatAdsManager->IsShowExpanded()) return;
         HideNativeBanner();
@@ -44,7 +45,9 @@ void API::SetUpNativeHandlers() {
     });
     compat.OnNativeBannerPaid = [](const AdValue& value) { ReportRevenue(Format::banner, value); };
     compat.OnNativeFullscreenHide = WhileAlive([this] { currentTimeScale.End(); });
-    compat.OnNativeFullscreenPaid = [](const AdValue& value) { ReportRevenue(Format::rewarded_inter, value); };
+    compat.OnNativeFullscreenPaid = [](const AdValue& value) {
+        ReportRevenue(Format::rewarded_inter, value);
+    };
 
     auto& immersive = *nativeImmersiveController;
     immersive.OnNativeImmersiveAdPaid = [](const AdValue& value) { ReportRevenue(Format::native, value); };
@@ -71,7 +74,8 @@ void API::ConfigureNativeAds() {
     immersive.Load(0);
 }
 
-void API::ShowNativeBanner(bool isExpandNativeBanner, bool isCollapseButtonShow, bool isAutoCollapseNativeBanner) {
+void API::ShowNativeBanner(bool isExpandNativeBanner, bool isCollapseButtonShow,
+                           bool isAutoCollapseNativeBanner) {
     if (!CanShowBanner()) return;
     if (!nativeBannerConfig->CanShow) return ShowBanner();
 
@@ -136,9 +140,9 @@ void API::ShowNativeFullScreen(Callback<> successCallback) {
         if (!AnyManager(&AdsManager::HaveInterShowing)) OnInterCloseCallBack(true);
     });
     compatAdsManager->ShowNativeFullScreen(kNativeFullScreenDelay, WhileAlive([this](bool) {
-        currentTimeScale.End();
-        Time::SetScale(1);
-    }));
+                                               currentTimeScale.End();
+                                               Time::SetScale(1);
+                                           }));
 }
 
 void API::OnShowFullSetupNative(bool success) {

@@ -36,7 +36,8 @@ bool API::IsRewardLoaded() const {
 
 void API::ShowFull(AdCallback onClosed, LocationTracking location, const AdTracking& addingTracking,
                    bool showWithInterval, bool checkWithLevel) {
-    ShowInterstitial(adsManager, std::move(onClosed), location, addingTracking, showWithInterval, checkWithLevel);
+    ShowInterstitial(adsManager, std::move(onClosed), location, addingTracking, showWithInterval,
+                     checkWithLevel);
 }
 
 void API::ShowFullAdmob(AdCallback onClosed, LocationTracking location, const AdTracking& addingTracking,
@@ -60,8 +61,8 @@ void API::ShowInterstitial(AdsManager* manager, AdCallback onClosed, LocationTra
         return ShowAdsFake(AdsType::interstitial, chain);
     }
     if (!manager) return chain(false);
-    manager->ShowAdsInterstitial(chain, WhileAlive([this](bool success) { OnShowFullDisplayed(success); }), location,
-                                 addingTracking, showWithInterval);
+    manager->ShowAdsInterstitial(chain, WhileAlive([this](bool success) { OnShowFullDisplayed(success); }),
+                                 location, addingTracking, showWithInterval);
 }
 
 void API::ShowReward(AdCallback onClosed, TrackingManagerCustom::ButtonName buttonName) {
@@ -122,18 +123,18 @@ void API::BuyRemoveAdsEventRegisterListener(Component*, const EventParams&) {
 
 void API::ShowAdsFake(AdsType adsType, AdCallback onClosed) {
     switch (adsType) {
-    case AdsType::banner:
-        return OpenFake(bannerAdsFake, "BannerAdsFake").Init("Banner Ads", std::move(onClosed), 0);
-    case AdsType::interstitial:
-        if (adsManager) adsManager->ResetTimeShowInterstitial();
-        return ShowLoading([this, onClosed] { ShowFullScreenFake("Interstitial Ads", onClosed, fakeInterWaitingTime); },
-                           FirebaseRemote::Instance()->GetApiInfor().TimeLoading);
-    case AdsType::rewarded:
-        return ShowFullScreenFake("Reward Ads", std::move(onClosed), fakeRewardWaitingTime);
-    case AdsType::app_open:
-        return ShowFullScreenFake("Appopen Ads", std::move(onClosed), fakeAppOpenWaitingTime);
-    default:
-        return ShowFullScreenFake("banner", std::move(onClosed), 0);
+        case AdsType::banner:
+            return OpenFake(bannerAdsFake, "BannerAdsFake").Init("Banner Ads", std::move(onClosed), 0);
+        case AdsType::interstitial:
+            if (adsManager) adsManager->ResetTimeShowInterstitial();
+            return ShowLoading(
+                [this, onClosed] { ShowFullScreenFake("Interstitial Ads", onClosed, fakeInterWaitingTime); },
+                FirebaseRemote::Instance()->GetApiInfor().TimeLoading);
+        case AdsType::rewarded:
+            return ShowFullScreenFake("Reward Ads", std::move(onClosed), fakeRewardWaitingTime);
+        case AdsType::app_open:
+            return ShowFullScreenFake("Appopen Ads", std::move(onClosed), fakeAppOpenWaitingTime);
+        default: return ShowFullScreenFake("banner", std::move(onClosed), 0);
     }
 }
 

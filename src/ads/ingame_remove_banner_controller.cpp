@@ -5,12 +5,14 @@
 #include "engine/ui/button.h"
 
 void IngameRemoveBannerController::OnStart() {
-    RegisterListener(this, EventID::BannerShowing, &IngameRemoveBannerController::BannerShowingEventRegisterListener);
+    RegisterListener(this, EventID::BannerShowing,
+                     &IngameRemoveBannerController::BannerShowingEventRegisterListener);
     removeBannerBtn->onClick.Add(this, &IngameRemoveBannerController::RemoveBannerBtnClick);
 }
 
 void IngameRemoveBannerController::OnDestroy() {
-    RemoveListener(this, EventID::BannerShowing, &IngameRemoveBannerController::BannerShowingEventRegisterListener);
+    RemoveListener(this, EventID::BannerShowing,
+                   &IngameRemoveBannerController::BannerShowingEventRegisterListener);
 }
 
 // The event speaks for one manager, and another's banner may still be up.

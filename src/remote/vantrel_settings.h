@@ -98,7 +98,7 @@ struct VantrelSettings {
             irsInterstitialID, irsRewardedID, applovinSDKKey, applovinBannerID, applovinInterstitialID,
             applovinRewardVideoID, mixAdmobAndMediation, useAdmobAd, admobAppID, useAdmobAppOpen,
             admobAppOpenID, useAdmobCollapsibleBanner, admobCollapsibleBannerID, useAdmobNativeAds,
-            admobNativeID, admobBannerID, admobInterstitialID, admobRewardVideoID, admobTestDeviceIds, usePubscaleAd,
-            pubscaleAppId, pubscaleUseTestAds, pubscaleNativeId, useOdeeoAudioAd, odeeoAppKey, useAudioMobAds,
-            useAdverty, advertyApiKey)
+            admobNativeID, admobBannerID, admobInterstitialID, admobRewardVideoID, admobTestDeviceIds,
+            usePubscaleAd, pubscaleAppId, pubscaleUseTestAds, pubscaleNativeId, useOdeeoAudioAd, odeeoAppKey,
+            useAudioMobAds, useAdverty, advertyApiKey)
 };

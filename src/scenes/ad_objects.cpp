@@ -22,7 +22,8 @@ void BuildBannerFake(ui::Node root) {
     root.AddImage("icon", "icons/ad").Size(104, 104).At(ui::kLeft, 90, 0);
     auto& fake = root.Add<AdsFake>();
     fake.titleAds = ui::AddTitle(root, "titleAds", "", theme::kBodyText).Size(340, 100).At(ui::kLeft, 330, 0);
-    fake.timeText = ui::AddTitle(root, "timeText", "").Tint(theme::kYellow).Size(400, 100).At(ui::kRight, -370, 0);
+    fake.timeText =
+        ui::AddTitle(root, "timeText", "").Tint(theme::kYellow).Size(400, 100).At(ui::kRight, -370, 0);
     fake.closeButton = AddFakeCloseButton(root).At(ui::kRight, -85, 0);
 }
 
@@ -52,7 +53,8 @@ void BuildAdObjects(Object& kept) {
     kept.AddChild("API", [](ui::Node node) {
         API& api = node.Add<API>();
         api.compatAdsManager = node.AddChild("compatAdsManager").Add<CompatAdsManager>();
-        api.nativeImmersiveController = node.AddChild("nativeImmersiveController").Add<NativeImmersiveController>();
+        api.nativeImmersiveController =
+            node.AddChild("nativeImmersiveController").Add<NativeImmersiveController>();
         api.admobAdsManager = node.AddChild("admobAdsManager").Add<AdmobManager>();
         api.adsManager = api.admobAdsManager;
         if (Services::Get<StandInSettings>().mainManager == StandInSettings::MainManager::LevelPlay) {

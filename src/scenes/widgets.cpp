@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ads/api.h"
+#include "ads/canvas_detech_banner.h"
 #include "kit/widgets/android_back_button.h"
 #include "kit/widgets/animations.h"
 #include "kit/widgets/button_scaler.h"
@@ -136,7 +138,14 @@ std::string_view PictureOf(StateGame theme) {
 }
 
 Node AddSafeArea(Node screen) {
-    return screen.AddPanel("safeArea");
+    const Node area = screen.AddPanel("safeArea");
+    // The native banner does not announce itself, so wherever a banner may show its room is kept from the
+    // start.
+    if (API::adsConfigLoaded && API::CanShowBanner()) area.Stretch({0, 0, 0, theme::kBannerHeight});
+    auto& layout = area.Add<CanvasDetechBanner>();
+    layout.uiRect = area;
+    layout.bottom = theme::kBannerHeight;
+    return area;
 }
 
 Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale) {

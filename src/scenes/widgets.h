@@ -52,7 +52,7 @@ Node AddBackdrop(Node screen, std::string_view picture);
 // The name of a theme's backdrop and card.
 std::string_view PictureOf(StateGame theme);
 
-// Covers the screen, less the banner while one shows.
+// Covers the screen, less the room that a banner needs.
 Node AddSafeArea(Node screen);
 // A centred rectangle of that size, scaled to fit its parent as the window and the banner change.
 Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale = 1);

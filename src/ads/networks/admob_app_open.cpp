@@ -76,7 +76,8 @@ void AdmobManager::LoadAppOpenAdInit() {
         const auto placement = EnumName(unitIdAppOpen.placement);
         if (!ad) {
             ReportAppOpen(AdState::LoadFailed);
-            Log::Info("Debug Admob Appopen : Failed to load the ad {0}. (reason: {1})", placement, error.GetMessage());
+            Log::Info("Debug Admob Appopen : Failed to load the ad {0}. (reason: {1})", placement,
+                      error.GetMessage());
             ++indexAdsOpen;
             return LoadAppOpenAd();
         }
@@ -140,8 +141,8 @@ void AdmobManager::ShowAdIfAvailable(bool checkWithLevel) {
 
     if (API::IsEditor()) {
         return API::Instance()->ShowAdsFake(AnalyticID::AdsType::app_open, WhileAlive([this](bool shown) {
-            if (shown) ResetTimeShowAppOpen();
-        }));
+                                                if (shown) ResetTimeShowAppOpen();
+                                            }));
     }
     appOpenShowing_ = true;
     appOpenAd->Show();

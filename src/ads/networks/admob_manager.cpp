@@ -105,7 +105,8 @@ void AdmobManager::ReportRevenueOf(AdmobAd& ad, AdFormatTracking format) {
 // Banner.
 
 AdmobBannerView::Position AdmobManager::AdapterBannerPosition(BannerPosition position) {
-    return position == BannerPosition::Top ? AdmobBannerView::Position::Top : AdmobBannerView::Position::Bottom;
+    return position == BannerPosition::Top ? AdmobBannerView::Position::Top
+                                           : AdmobBannerView::Position::Bottom;
 }
 
 const char* AdmobManager::AdRequestPositionString(BannerPosition position) {

@@ -72,7 +72,8 @@ private:
     void LoadAds();
     void ReportRevenueOf(AdmobAd& ad, AdFormatTracking format);
     // Wraps the index first: it may come from a longer list.
-    void Load(AdmobFullScreenAd::Format format, const std::vector<std::string>& ids, int& index, AdmobService::LoadHandler done);
+    void Load(AdmobFullScreenAd::Format format, const std::vector<std::string>& ids, int& index,
+              AdmobService::LoadHandler done);
     void NextInterstitialId() { currentInterIndexID = (currentInterIndexID + 1) % lengthOfAdId; }
     void HoldInterstitial(FullScreenAd ad);
     void HoldRewarded(FullScreenAd ad);

@@ -53,7 +53,8 @@ void IronScrManager::Init() {
 }
 
 Routine IronScrManager::WaitSetUserId() {
-    const std::string& userId = VantrelSDK::Runtime::Analytics::Adapters::AppsFlyerInitializer::firebaseAppInstanceId;
+    const std::string& userId =
+        VantrelSDK::Runtime::Analytics::Adapters::AppsFlyerInitializer::firebaseAppInstanceId;
     const double deadline = Time::UnscaledNow() + kUserIdWaitSeconds;
     co_await Until([&] { return !userId.empty() || Time::UnscaledNow() >= deadline; });
     if (!userId.empty()) Log::Info("IronSource Set User Id: {}", userId);
@@ -83,7 +84,9 @@ void IronScrManager::OnPause(bool paused) {
 }
 
 void IronScrManager::Forward(Signal<const LevelPlayAdInfo&>& event, EventOperation operation) {
-    event.Add(*this, [this, operation](const LevelPlayAdInfo& info) { (this->*operation)(kMediation, info.AdNetwork); });
+    event.Add(*this, [this, operation](const LevelPlayAdInfo& info) {
+        (this->*operation)(kMediation, info.AdNetwork);
+    });
 }
 
 // The dashboards read a failed show's error from the network's column.
@@ -108,7 +111,8 @@ void IronScrManager::AddCallBack() {
     Forward(rewardedAd->rewarded, &IronScrManager::RewardAdRewardedEvent);
     Forward(rewardedAd->clicked, &IronScrManager::RewardAdClickedEvent);
     Forward(rewardedAd->closed, &IronScrManager::RewardAdCloseEvent);
-    rewardedAd->loadFailed.Add(*this, [this](const std::string& error) { RewardAdLoadFailedEvent(kMediation, error); });
+    rewardedAd->loadFailed.Add(
+        *this, [this](const std::string& error) { RewardAdLoadFailedEvent(kMediation, error); });
     rewardedAd->displayFailed.Add(*this, [this](const std::string& error) {
         RewardAdShowFailedEvent(kMediation, error);
         Log::Info("Ironsource Rewarded Ad show failed: {}", error);
@@ -147,7 +151,8 @@ void IronScrManager::InitLoadBanner() {
         BannerAdLoadFailEvent(kMediation, error);
         Log::Info("Ironsource Banner Ad load failed: {}", error);
     });
-    bannerAd->displayFailed.Add(*this, [this](const std::string& error) { BannerAdShowFailEvent(kMediation, error); });
+    bannerAd->displayFailed.Add(
+        *this, [this](const std::string& error) { BannerAdShowFailEvent(kMediation, error); });
     Forward(bannerAd->displayed, &IronScrManager::BannerAdImpressionEvent);
     Forward(bannerAd->clicked, &IronScrManager::BannerAdClickEvent);
 }
@@ -170,7 +175,8 @@ void IronScrManager::HideAdsBanner() {
 // Interstitial and rewarded.
 
 bool IronScrManager::IsInterAdReady(bool withInterval) const {
-    return adsInitializationCompleted && interstitialAd->IsAdReady() && (!withInterval || isIntervalShowInter());
+    return adsInitializationCompleted && interstitialAd->IsAdReady() &&
+           (!withInterval || isIntervalShowInter());
 }
 
 void IronScrManager::LoadInterstitialInit() {
@@ -211,11 +217,12 @@ void IronScrManager::ImpressionSuccessEvent(const LevelPlayImpressionData& impre
     TrackingAdRevenueAirbridgeMMP(impressionData, format);
 }
 
-void IronScrManager::TrackingAdRevenueAirbridgeMMP(const LevelPlayImpressionData& impressionData, AdFormatTracking) {
-    Services::Get<AttributionService>().LogAdRevenue(
-        {impressionData.adNetwork, MediationNetwork::IronSource, kCurrency, impressionData.revenue.value_or(0)},
-        {{"country", impressionData.country},
-         {"ad_unit", impressionData.mediationAdUnitId},
-         {"ad_type", impressionData.adFormat},
-         {"placement", impressionData.placement}});
+void IronScrManager::TrackingAdRevenueAirbridgeMMP(const LevelPlayImpressionData& impressionData,
+                                                   AdFormatTracking) {
+    Services::Get<AttributionService>().LogAdRevenue({impressionData.adNetwork, MediationNetwork::IronSource,
+                                                      kCurrency, impressionData.revenue.value_or(0)},
+                                                     {{"country", impressionData.country},
+                                                      {"ad_unit", impressionData.mediationAdUnitId},
+                                                      {"ad_type", impressionData.adFormat},
+                                                      {"placement", impressionData.placement}});
 }

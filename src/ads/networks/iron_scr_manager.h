@@ -9,7 +9,8 @@ public:
     class AdQualitySdkInit final : public AdQualityInitCallback {
     public:
         void adQualitySdkInitSuccess() override;
-        void adQualitySdkInitFailed(AdQualityInitError adQualitySdkInitError, const std::string& errorMessage) override;
+        void adQualitySdkInitFailed(AdQualityInitError adQualitySdkInitError,
+                                    const std::string& errorMessage) override;
     };
 
     IronScrManager() : NetworkAdsManager(kMediation, "Video Ads are unavailable at the moment") {}

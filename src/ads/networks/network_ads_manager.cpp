@@ -62,15 +62,16 @@ void NetworkAdsManager::ShowAdsInterstitial(AdCallback callback, AdCallback disp
     StartRoutine(API::Instance()->ShowLoadingTime(present, InterstitialDelay()));
 }
 
-void NetworkAdsManager::ShowAdsReward(AdCallback callback, AdCallback displayedCallBack, ButtonName buttonName) {
+void NetworkAdsManager::ShowAdsReward(AdCallback callback, AdCallback displayedCallBack,
+                                      ButtonName buttonName) {
     if (HasPendingRequest()) return Refuse(callback, displayedCallBack);
     mRewardedAdCallback = OrIdle(std::move(callback));
     mRewardedAdDisplayedCallback = std::move(displayedCallBack);
     mRewardPlaceID = buttonName;
     mHaveRewarded = false;
     rewardAdShowing = true;
-    TrackingManagerCustom::TrackingAd(AdFormatTracking::rewarded, AdState::RequestShow, mediation_, 0, kNoAdNetwork,
-                                      PlayMode::gameModeSelect, buttonName);
+    TrackingManagerCustom::TrackingAd(AdFormatTracking::rewarded, AdState::RequestShow, mediation_, 0,
+                                      kNoAdNetwork, PlayMode::gameModeSelect, buttonName);
     if (!IsRewardAdReady()) {
         FailReward();
         return PostEvent(this, EventID::ShowToast, {unavailableToast_});

@@ -64,7 +64,8 @@ public:
     bool CheckShowButtonRewarded() const { return false; }
 
     void ShowAudioMobSkippable(TrackingAudioAdID::AudioAdPlaceID /*audioAdPlaceID*/) {}
-    void ShowAudioMobRewarded(Callback<> /*callBackGetReward*/, TrackingAudioAdID::AudioAdPlaceID /*audioAdPlaceID*/,
+    void ShowAudioMobRewarded(Callback<> /*callBackGetReward*/,
+                              TrackingAudioAdID::AudioAdPlaceID /*audioAdPlaceID*/,
                               Callback<> /*callBackStartRequest*/, Callback<> /*callBackRefundReward*/) {}
 };
 

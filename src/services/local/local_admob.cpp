@@ -101,17 +101,21 @@ private:
 
 void LocalAdmob::Initialize(std::function<void(const std::string& status)> done) {
     AnswerLater(WhileAlive([this, done] {
-        if (!Scenes::Find<AppStateNotifier>()) Scenes::KeptRoot().AddChild("AdmobAppState").Add<AppStateNotifier>(*this);
+        if (!Scenes::Find<AppStateNotifier>())
+            Scenes::KeptRoot().AddChild("AdmobAppState").Add<AppStateNotifier>(*this);
         done("ready");
     }));
 }
 
-std::shared_ptr<AdmobBannerView> LocalAdmob::CreateBannerView(const std::string& adUnitId, AdmobBannerView::Size,
+std::shared_ptr<AdmobBannerView> LocalAdmob::CreateBannerView(const std::string& adUnitId,
+                                                              AdmobBannerView::Size,
                                                               AdmobBannerView::Position position) {
     return std::make_shared<BannerView>(adUnitId, position);
 }
 
-void LocalAdmob::Load(AdmobFullScreenAd::Format format, const std::string& adUnitId, const AdRequest&, LoadHandler done) {
+void LocalAdmob::Load(AdmobFullScreenAd::Format format, const std::string& adUnitId, const AdRequest&,
+                      LoadHandler done) {
     const auto loading = std::make_shared<FullScreenAd>(format, adUnitId);
-    loading->ad.Load([loading, done](const auto& error) { error ? done(nullptr, *error) : done(loading, {}); });
+    loading->ad.Load(
+        [loading, done](const auto& error) { error ? done(nullptr, *error) : done(loading, {}); });
 }

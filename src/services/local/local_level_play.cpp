@@ -54,7 +54,8 @@ public:
 
 class FullScreenAd final : public LocalAd<LevelPlayFullScreenAd> {
 public:
-    FullScreenAd(LocalLevelPlay& sdk, TestAdFormat format, const char* formatText, const std::string& adUnitId)
+    FullScreenAd(LocalLevelPlay& sdk, TestAdFormat format, const char* formatText,
+                 const std::string& adUnitId)
         : LocalAd(sdk, format, formatText, adUnitId) {
         ad_.onRewarded = [this] { rewarded.Emit(info_); };
         ad_.onClosed = [this] { closed.Emit(info_); };
@@ -67,7 +68,8 @@ public:
 }  // namespace
 
 void LocalLevelPlay::Init(const std::string&, const std::string&, const std::vector<LevelPlayAdFormat>&) {
-    AnswerLater(WhileAlive([this] { Device::NetworkReachable() ? initSuccess.Emit() : initFailed.Emit(kNoNetwork); }));
+    AnswerLater(WhileAlive(
+        [this] { Device::NetworkReachable() ? initSuccess.Emit() : initFailed.Emit(kNoNetwork); }));
 }
 
 void LocalLevelPlay::InitAdQuality(const std::string&, std::shared_ptr<AdQualityInitCallback> callback) {
