@@ -64,6 +64,7 @@ TEST_F(HttpTest, ASilentServerHoldsUpNeitherADroppedCallNorTheExit) {
     Restart();
     server.Hang("/slow");
     auto dropped = std::make_unique<HttpCall>(HttpRequest{.url = server.Url("/slow")});
+    ASSERT_TRUE(RunUntil([&] { return server.Requests().size() == 1; }));
     const HttpCall kept({.url = server.Url("/slow")});
     ASSERT_TRUE(RunUntil([&] { return server.Requests().size() == 2; }));
 

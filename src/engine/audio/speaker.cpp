@@ -123,6 +123,7 @@ struct Speaker::State {
 
 Speaker::Speaker(bool loopback) : state_(std::make_unique<State>()) {
     if (loopback) {
+        setenv("ALSOFT_DRIVERS", "null", 0);  // or the library would still call on the sound server
         state_->Connect(alcLoopbackOpenDeviceSOFT(nullptr),
                         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     } else {
