@@ -101,3 +101,8 @@ int EngineTest::Logged(Log::Level level, std::string_view text) const {
     return std::ranges::count_if(
         log_, [&](const auto& line) { return line.first == level && line.second.find(text) != text.npos; });
 }
+
+// The thread sanitizer cannot see the atomics inside these libraries, and takes their copies for races.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libopenal.so\ncalled_from_lib:libcpp-httplib.so\n";
+}
