@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+
 namespace Screen {
 namespace {
 
@@ -44,6 +46,10 @@ Vec2 ToWindow(Vec2 worldPoint) {
 Vec2 FromWindow(Vec2 pixel) {
     const Vec2 fromTop = (pixel - bars) / pixelScale;
     return {fromTop.x, size.y - fromTop.y};
+}
+
+void HoldPortrait() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
 }
 
 }  // namespace Screen

@@ -20,4 +20,7 @@ void SetWindowSize(Vec2 pixels);
 Vec2 ToWindow(Vec2 worldPoint);
 Vec2 FromWindow(Vec2 pixel);
 
+// Keeps a phone from turning the game on its side. A desktop window is boxed instead.
+void HoldPortrait();
+
 }  // namespace Screen

@@ -1,0 +1,96 @@
+#include "game/start/splash_scene_manager.h"
+
+#include "ads/api.h"
+#include "ads/networks/admob_manager.h"
+#include "analytics/att.h"
+#include "engine/routine/time.h"
+#include "game/start/scene_load_manager.h"
+#include "game/start/splash_menu.h"
+#include "kit/audio/audio_manager.h"
+#include "player/game_data.h"
+#include "remote/firebase_remote.h"
+
+namespace {
+
+// Lets an app-open ad cover the screen before Home comes in behind it.
+constexpr float kAppOpenHeadStart = 0.5f;
+constexpr int kAdmobFirst = 1;
+
+// Until the condition holds or that many real seconds have passed.
+template <class Condition>
+auto UntilAtMost(float seconds, Condition condition) {
+    return Until([condition, end = Time::UnscaledNow() + seconds] {
+        return condition() || Time::UnscaledNow() >= end;
+    });
+}
+
+auto UntilBarIsDone() {
+    return Until([] { return SplashMenu::loadingEffectDone; });
+}
+
+}  // namespace
+
+void SplashSceneManager::OnStart() {
+    GameData::Instance()->SetFirstPlay(false);
+    StartRoutine(LoadSceneStart());
+    AudioManager::Instance()->PlayMusic(eMusicName::BGM, true);
+}
+
+Routine SplashSceneManager::LoadSceneStart() {
+    co_await UntilAtMost(maxTimeWaitLoadSceneStart, [] {
+        return GameData::allDataLoaded && API::apiStarted && FirebaseRemote::IsFirebaseGetDataCompleted();
+    });
+    LoadStart();
+    const auto& remote = FirebaseRemote::Instance()->GetApiInfor();
+    maxTimeWaitLoadAdsSceneStart = remote.MaxTimeWaitLoadAdsSceneStart;
+    maxTimeWaitLoadAppOpenSceneStart = remote.MaxTimeWaitLoadAppOpenSceneStart;
+    ATT::attTrackingDone = true;
+
+    Routine start = ChooseStart();
+    co_await start;
+}
+
+Routine SplashSceneManager::ChooseStart() {
+    const auto& remote = FirebaseRemote::Instance()->GetApiInfor();
+    const bool hasAdmob = API::Instance()->admobAdsManager;
+    const bool hasMediation = API::Instance()->adsManager;
+    if (API::IsRemoveAds()) return StartWithoutAd();
+    if (remote.ShowAppOpenSplash) return hasAdmob ? StartWithAppOpen() : StartWithoutAd();
+    if (remote.ShowInterSplash == 0 || !(hasAdmob || hasMediation)) return StartWithoutAd();
+    return StartWithInterstitial(remote.ShowInterSplash == kAdmobFirst ? hasAdmob : !hasMediation);
+}
+
+Routine SplashSceneManager::StartWithoutAd() {
+    co_await UntilBarIsDone();
+    GoToStart();
+}
+
+Routine SplashSceneManager::StartWithAppOpen() {
+    const Ref<AdmobManager> admob = API::Instance()->admobAdsManager;
+    co_await UntilAtMost(maxTimeWaitLoadAppOpenSceneStart,
+                         [&] { return API::adsConfigLoaded && admob->IsAppOpenAdAvailable(); });
+    co_await UntilBarIsDone();
+    admob->ShowAdIfAvailable(true);
+    co_await RealSeconds(kAppOpenHeadStart);
+    GoToStart();
+}
+
+Routine SplashSceneManager::StartWithInterstitial(bool viaAdmob) {
+    API& api = *API::Instance();
+    const Ref<AdsManager> manager = viaAdmob ? Ref<AdsManager>(api.admobAdsManager) : api.adsManager;
+    co_await UntilAtMost(maxTimeWaitLoadAdsSceneStart,
+                         [&] { return API::adsConfigLoaded && manager->IsInterAdReady(true); });
+    co_await UntilBarIsDone();
+    const auto show = viaAdmob ? &API::ShowFullAdmob : &API::ShowFull;
+    (api.*show)(WhileAlive([this](bool) { GoToStart(); }), AnalyticID::LocationTracking::splash, {},
+                /*showWithInterval=*/false, /*checkWithLevel=*/false);
+}
+
+void SplashSceneManager::LoadStart() {
+    SceneLoadManager::Instance()->LoadSceneStart();
+}
+
+void SplashSceneManager::GoToStart() {
+    if (API::IsInstanceValid()) API::Instance()->isShowAppOpenOrInterStartGame = true;
+    SceneLoadManager::Instance()->ActiveSceneStart();
+}
