@@ -8,14 +8,18 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/start/launch.h"
+#include "scenes/home_scene.h"
 #include "scenes/native_ad_templates.h"
-#include "scenes/welcome_scene.h"
+#include "scenes/popups.h"
+#include "scenes/start_scene.h"
 #include "services/local/stand_ins.h"
 
 namespace {
 
 void RegisterScenes() {
-    Scenes::Register("SPL", BuildWelcomeScene);
+    RegisterStartScene();
+    RegisterHomeScene();
+    RegisterPopups();
 }
 
 void RegisterTemplates() {

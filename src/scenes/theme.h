@@ -29,6 +29,8 @@ inline constexpr float kGap = 20;
 // The band that holds the home and settings buttons.
 inline constexpr float kTopBarHeight = 200;
 inline constexpr float kRoundButton = 144;
+// From the edges of the screen to the middle of a corner button.
+inline constexpr float kCornerInset = kMargin + kRoundButton / 2;
 inline constexpr Vec2 kButtonSize{520, 160};
 // What a banner takes from the bottom of the screen.
 inline constexpr float kBannerHeight = 150;

@@ -16,7 +16,6 @@ namespace {
 constexpr float kPressedScale = 0.92f;
 // A button's face sits this far above its middle, because of the lip below it.
 constexpr float kFaceLift = 10;
-constexpr float kCornerInset = theme::kMargin + theme::kRoundButton / 2;
 constexpr float kRibbonHeight = 176;
 // Around a popup's card, for the ribbon and the close button.
 constexpr Vec2 kPopupOverhang{60, 180};
@@ -66,7 +65,8 @@ Node AddText(Node parent, std::string name, std::string text, float size) {
 }
 
 Node AddCaption(Node screen, std::string name, std::string text) {
-    const Node plate = AddCard(screen, "caption", "ui/panel_dark", {600, 132}).At(kTop, 0, -kCornerInset);
+    const Node plate =
+        AddCard(screen, "caption", "ui/panel_dark", {600, 132}).At(kTop, 0, -theme::kCornerInset);
     return AddTitle(plate, std::move(name), std::move(text), 68).Stretch({40, 10, 40, 18});
 }
 
@@ -100,12 +100,12 @@ Node AddRoundButton(Node parent, std::string name, Tone tone, std::string_view i
 
 Node AddHomeButton(Node screen, std::string name) {
     return OnBackKey(AddRoundButton(screen, std::move(name), Tone::Blue, "icons/home"))
-        .At(kTopLeft, kCornerInset, -kCornerInset);
+        .At(kTopLeft, theme::kCornerInset, -theme::kCornerInset);
 }
 
 Node AddSettingsButton(Node screen, std::string name) {
     return AddRoundButton(screen, std::move(name), Tone::Purple, "icons/settings")
-        .At(kTopRight, -kCornerInset, -kCornerInset);
+        .At(kTopRight, -theme::kCornerInset, -theme::kCornerInset);
 }
 
 Node AddCloseButton(Node card, std::string name) {

@@ -1,0 +1,45 @@
+#include "scenes/dancers.h"
+
+#include "game/config/game_config.h"
+#include "game/config/skeleton_names.h"
+#include "scenes/theme.h"
+
+namespace ui {
+namespace {
+
+// Parts hide themselves when they are created, so they are dressed on the first frame.
+class MixDancer : public Component {
+public:
+    MixDancer(LsBody parts, const TypeMixModel& mix) : parts_(parts), mix_(mix) {}
+
+    void OnStart() override {
+        parts_.Wear(mix_, 1);
+        const std::string dance = GameConfig::Instance()->dataAnim.lsAnim.at(mix_.idSong) +
+                                  (mix_.stateSelect == StateGame::Horror ? "_hor" : "_nor");
+        for (BodyPart* part : parts_.All()) part->model->State().SetAnimation(0, dance, true);
+    }
+
+private:
+    LsBody parts_;
+    TypeMixModel mix_;
+};
+
+}  // namespace
+
+Node AddCastDancer(Node parent, const std::string& name, float scale) {
+    const Node dancer = parent.AddChild(name).Scale(scale);
+    dancer.AddImage("shadow", "ui/shadow").Size(560, 130).Tint(theme::kShadow);
+    dancer.AddChild("figure")
+        .Add<SkeletonGraphic>(SkeletonDataAsset::Load("cast/" + name), BeatCharacterSkinNames::S0_skin)
+        .State()
+        .SetAnimation(0, BeatCharacterAnimNames::animation_anim, true);
+    return dancer;
+}
+
+Character AddMixDancer(Node parent, std::string name, const TypeMixModel& mix, float scale) {
+    const Character character = AddCharacter(parent, std::move(name), scale);
+    character.root.Add<MixDancer>(character.parts, mix);
+    return character;
+}
+
+}  // namespace ui
