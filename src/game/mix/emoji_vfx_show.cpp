@@ -22,7 +22,8 @@ void EmojiVFXshow::RandomShow() {
 Routine EmojiVFXshow::WaitRandomShow() {
     listEmoji.at(curIndex)->SetActive(false);
     curIndex = RandomIndexOtherThan(curIndex, std::ssize(listEmoji));
-    listEmoji[curIndex]->SetActive(true);
+    const Ref<Object> emoji = listEmoji[curIndex];
+    emoji->SetActive(true);
     co_await Seconds(1.2f);
-    listEmoji[curIndex]->SetActive(false);
+    emoji->SetActive(false);
 }

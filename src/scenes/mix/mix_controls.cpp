@@ -81,7 +81,7 @@ void AddTray(ui::Node panel, ModeMixControl& screen) {
     screen.scroll = scroll;
     const auto list = [&](const char* name) {
         const ui::Node grid = scroll.AddGrid(name, kCardSize, Axis::Horizontal).Lanes(2);
-        return grid.Spacing(kCardGap).Padding(kCardGap).AsContent().Hidden();
+        return grid.Spacing(kCardGap).Padding(kCardGap).AsContent().Pivot(ui::kCenter).Hidden();
     };
     screen.tfSpawmHead = list("tfSpawmHead");
     screen.tfSpawmEyea = list("tfSpawmEyea");
@@ -94,7 +94,7 @@ void AddTray(ui::Node panel, ModeMixControl& screen) {
     screen.btnNext = ui::AddButton(panel, "btnNext", ui::Tone::Green, "icons/next", "Next", {480, 152})
                          .At(ui::kBottom, 0, 98)
                          .Disabled();
-    screen.btnNext->disabledTint = kWhite.WithAlpha(0.35f);
+    screen.btnNext->disabledTint = kGhost;
 }
 
 }  // namespace mix

@@ -45,6 +45,7 @@ void BuildPlayPanel(ui::Node panel, ModeMixControl& screen) {
     constexpr Vec2 kCorner{theme::kMargin + theme::kRoundButton / 2, kTrayHeight + 96};
     screen.btnRanDom = ui::AddRoundButton(panel, "btnRanDom", Tone::Yellow, "icons/dice")
                            .At(ui::kBottomLeft, kCorner.x, kCorner.y);
+    screen.btnRanDom->disabledTint = kGhost;
     screen.btnReset = ui::AddRoundButton(panel, "btnReset", Tone::Red, "icons/reset")
                           .At(ui::kBottomRight, -kCorner.x, kCorner.y);
     AddTray(panel, screen);
@@ -94,7 +95,7 @@ ui::Node AddDragHint(ui::Node layer) {
 // The screen places this below and to the right of its target, so the finger reaches back from there.
 ui::Node AddTutorialHand(ui::Node layer) {
     const ui::Node pointer = layer.AddChild("objtutStep").At(ui::kBottom, 0, 0).Hidden();
-    const ui::Node reach = ui::BounceIn(pointer.AddChild("reach").At(-32, 40).Rotate(62).Scale(0.9f), 0.4f);
+    const ui::Node reach = ui::BounceIn(pointer.AddChild("reach").At(-24, 30).Rotate(66).Scale(0.9f), 0.4f);
     ui::Bob(ui::AddHand(reach, "finger"), 16, 0.7f);
     return pointer;
 }
