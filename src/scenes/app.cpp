@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "game/start/launch.h"
 #include "scenes/home_scene.h"
+#include "scenes/mix/mix_scene.h"
 #include "scenes/native_ad_templates.h"
 #include "scenes/popups.h"
 #include "scenes/start_scene.h"
@@ -19,6 +20,7 @@ namespace {
 void RegisterScenes() {
     RegisterStartScene();
     RegisterHomeScene();
+    RegisterMixScene();
     RegisterPopups();
 }
 
