@@ -17,7 +17,7 @@ std::string TrackingValue::Text() const {
         value_);
 }
 
-AnalyticsParameter TrackingValue::ToParameter(std::string name) const {
+AnalyticsParameter TrackingValue::GetParameter(std::string name) const {
     return std::visit(
         [&]<class T>(const T& value) {
             if constexpr (std::is_same_v<T, std::monostate>) {
@@ -42,6 +42,6 @@ void TrackingParams::AddRange(TrackingList pairs) {
 
 std::vector<AnalyticsParameter> ToParameters(TrackingList pairs) {
     std::vector<AnalyticsParameter> parameters;
-    for (const auto& [key, value] : pairs) parameters.push_back(value.ToParameter(key));
+    for (const auto& [key, value] : pairs) parameters.push_back(value.GetParameter(key));
     return parameters;
 }

@@ -30,7 +30,7 @@ public:
 
     // Empty for a missing value.
     std::string Text() const;
-    AnalyticsParameter ToParameter(std::string name) const;
+    AnalyticsParameter GetParameter(std::string name) const;
 
 private:
     std::variant<std::monostate, std::string, std::int64_t, float, double> value_;
