@@ -226,7 +226,7 @@ void AdmobManager::HoldRewarded(FullScreenAd ad) {
     ad->userEarnedReward.Add(*this, [this] { RewardAdRewardedEvent(kMediation, kNetwork); });
     ad->fullScreenContentClosed.Add(*this, [this] { RewardAdCloseEvent(kMediation, kNetwork); });
     ad->fullScreenContentFailed.Add(*this, [this](const AdError& error) {
-        // The dashboards read the error from the network's column.
+        // Reported with the error in the network's place.
         RewardAdShowFailedEvent(kMediation, error.ToString());
         Log::Info("Admob Reward Ad show failed: {}", error.ToString());
     });

@@ -89,21 +89,16 @@ void IronScrManager::Forward(Signal<const LevelPlayAdInfo&>& event, EventOperati
     });
 }
 
-// The dashboards read a failed show's error from the network's column.
+// A failed show is reported with its error in the network's place.
 void IronScrManager::AddCallBack() {
     interstitialAd = Sdk().CreateInterstitialAd(interstitialAdUnitId);
     Forward(interstitialAd->loaded, &IronScrManager::InterAdLoadedEvent);
     Forward(interstitialAd->displayed, &IronScrManager::InterAdImpressionEvent);
-    Forward(interstitialAd->clicked, &IronScrManager::InterAdClickEvent);
     Forward(interstitialAd->closed, &IronScrManager::InterAdCloseEvent);
-    interstitialAd->loadFailed.Add(*this, [this](const std::string& error) {
-        InterAdLoadFailEvent(kMediation, error);
-        Log::Info("Ironsource Inter Ad load failed: {}", error);
-    });
-    interstitialAd->displayFailed.Add(*this, [this](const std::string& error) {
-        InterAdShowFailEvent(kMediation, error);
-        Log::Error("Ironsource Inter Ad show failed: {}", error);
-    });
+    interstitialAd->clicked.Add(this, &IronScrManager::InterstitialOnAdClickedEvent);
+    interstitialAd->loadFailed.Add(this, &IronScrManager::InterstitialAdLoadFailedEvent);
+    interstitialAd->displayFailed.Add(
+        *this, [this](const std::string& error) { InterstitialAdShowFailedEvent(error, error); });
 
     rewardedAd = Sdk().CreateRewardedAd(rewardAdUnitId);
     Forward(rewardedAd->loaded, &IronScrManager::RewardAdLoadedEvent);
@@ -183,6 +178,20 @@ void IronScrManager::LoadInterstitialInit() {
     if (!CanShowInterNotTimeInterval() || interstitialAd->IsAdReady()) return EndInterSeries();
     ReportAdState(AdFormatTracking::interstitial, AdState::RequestLoad, kMediation);
     interstitialAd->LoadAd();
+}
+
+void IronScrManager::InterstitialAdLoadFailedEvent(const std::string& error) {
+    InterAdLoadFailEvent(kMediation, error);
+    Log::Info("Ironsource Inter Ad load failed: {}", error);
+}
+
+void IronScrManager::InterstitialAdShowFailedEvent(const std::string& error, const std::string& adNetwork) {
+    InterAdShowFailEvent(kMediation, adNetwork, error);
+    Log::Error("Ironsource Inter Ad show failed: {}", error);
+}
+
+void IronScrManager::InterstitialOnAdClickedEvent(const LevelPlayAdInfo& info) {
+    InterAdClickEvent(kMediation, info.AdNetwork);
 }
 
 float IronScrManager::InterstitialDelay() const {

@@ -57,6 +57,10 @@ private:
     // Passes the event on with its ad's network.
     void Forward(Signal<const LevelPlayAdInfo&>& event, EventOperation operation);
 
+    void InterstitialAdLoadFailedEvent(const std::string& error);
+    void InterstitialAdShowFailedEvent(const std::string& error, const std::string& adNetwork);
+    void InterstitialOnAdClickedEvent(const LevelPlayAdInfo& info);
+
     void ImpressionSuccessEvent(const LevelPlayImpressionData& impressionData);
     static void TrackingAdRevenueAirbridgeMMP(const LevelPlayImpressionData& impressionData,
                                               AdFormatTracking adFormatTracking);
