@@ -60,7 +60,7 @@ protected:
     int Logged(Log::Level level, std::string_view text) const;
 
     EngineOptions options;
-    std::unique_ptr<Engine> engine;
+    std::shared_ptr<Engine> engine;
     int expectedExceptions = 0;
 
 private:
