@@ -1,11 +1,9 @@
 #include "game/home/home_menu.h"
 
 #include "ads/api.h"
-#include "engine/platform/input.h"
-#include "engine/platform/log.h"
-#include "engine/routine/time.h"
 #include "engine/ui/button.h"
 #include "game/home/mode_entry.h"
+#include "game/idle_banner.h"
 #include "game/popups/daily_reward.h"
 #include "game/popups/setting_popup.h"
 #include "kit/audio/audio_manager.h"
@@ -14,8 +12,6 @@
 #include "remote/firebase_remote.h"
 
 namespace {
-
-constexpr float kIdleSeconds = 20;
 
 void RollDailyRewardOver() {
     GameData& player = *GameData::Instance();
@@ -74,12 +70,7 @@ Routine HomeMenu::WaitShowBanner() {
 }
 
 void HomeMenu::OnUpdate() {
-    if (timeoffClick >= kIdleSeconds) {
-        timeoffClick = 0;
-        API::Instance()->ShowNativeBannerExpanded();
-        Log::Info("nativeCollap");
-    }
-    timeoffClick = Input::PointerPressed() ? 0 : timeoffClick + Time::Delta();
+    ExpandBannerWhenIdle(timeoffClick);
 }
 
 void HomeMenu::PlayGameMonterMixBtnClick() {

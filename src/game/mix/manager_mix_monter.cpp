@@ -1,16 +1,7 @@
 #include "game/mix/manager_mix_monter.h"
 
-#include "ads/api.h"
-#include "engine/platform/input.h"
-#include "engine/platform/log.h"
-#include "engine/routine/time.h"
+#include "game/idle_banner.h"
 #include "kit/screens/canvas_manager.h"
-
-namespace {
-
-constexpr float kIdleSeconds = 20;
-
-}  // namespace
 
 void ManagerMixMonter::OnCreate() {
     SingletonComponent::OnCreate();
@@ -18,12 +9,7 @@ void ManagerMixMonter::OnCreate() {
 }
 
 void ManagerMixMonter::OnUpdate() {
-    if (timeoffClick >= kIdleSeconds && !offCollap) {
-        timeoffClick = 0;
-        API::Instance()->ShowNativeBannerExpanded();
-        Log::Info("nativeCollap");
-    }
-    timeoffClick = Input::PointerPressed() ? 0 : timeoffClick + Time::Delta();
+    ExpandBannerWhenIdle(timeoffClick, !offCollap);
 }
 
 void ManagerMixMonter::startBeat(eSoundName audioBeatName) {
