@@ -37,7 +37,7 @@ void BuildToast(Object& object) {
 void AddToasts(ui::Node kept) {
     const ui::Node canvas = kept.AddCanvas("Toasts", theme::kToastOrder);
     auto& toasts = canvas.Add<ToastMgr>();
-    toasts.posSpawnToast = ui::AddSafeArea(canvas).AddChild("posSpawnToast").At(ui::kTop, 0, -440);
+    toasts.posSpawnToast = ui::AddSafeArea(canvas).AddChild("posSpawnToast").At(ui::kTop, 0, -285);
     toasts.toastDisplayItemTemplate = Template("Toast", BuildToast);
 }
 

@@ -34,7 +34,7 @@ ItemDaily& AddDay(ui::Node card, int day) {
     auto& item = cell.Add<ItemDaily>();
     item.imgItem = cell.AddImage("imgItem", Sprite()).Size(190, 190).Contain().At(0, -18);
     ui::AddText(cell, "dayName", "Day " + std::to_string(day + 1), 42).Font(Typeface::Title).AtTop(56, 18);
-    item.panel = cell.AddImage("panel", "ui/card_dim").Stretch().Hidden();
+    item.panel = cell.AddImage("panel", "ui/card_dim").Stretch().Tint(kWhite.WithAlpha(0.6f)).Hidden();
     item.objTick =
         ui::BounceIn(cell.AddImage("objTick", "icons/tick").Size(130, 130).At(ui::kBottomRight, -72, 80))
             .Hidden();

@@ -37,6 +37,26 @@ private:
     float maxScale_;
 };
 
+// A button that cannot be used turns grey, which reads better than its own colour dimmed.
+class GreyWhileUnusable : public Component {
+public:
+    GreyWhileUnusable(Button& button, Image& face) : button_(button), face_(face) {
+        button.disabledTint = {0.95f, 0.95f, 0.95f, 1};
+    }
+
+    void OnLateUpdate() override {
+        if (button_.Interactable() != grey_) return;
+        grey_ = !grey_;
+        face_.SetSprite(std::exchange(otherFace_, face_.GetSprite()));
+    }
+
+private:
+    Button& button_;
+    Image& face_;
+    Sprite otherFace_ = Sprite::Load("ui/button_grey");
+    bool grey_ = false;
+};
+
 std::string Toned(std::string_view sprite, Tone tone) {
     constexpr std::array kNames{"green", "yellow", "orange", "pink", "red", "blue", "purple", "teal", "grey"};
     return std::string(sprite) + kNames.at(static_cast<std::size_t>(tone));
@@ -84,6 +104,7 @@ Node OnBackKey(Node button) {
 
 Node AddButton(Node parent, std::string name, Tone tone, std::string_view icon, std::string text, Vec2 size) {
     const Node button = MakeButton(AddCard(parent, std::move(name), Toned("ui/button_", tone), size));
+    button.Add<GreyWhileUnusable>(button.Get<Button>(), button.Get<Image>());
     const float side = size.y * 0.75f - 26;
     const float inset = size.y * 0.17f;
     button.AddImage("icon", icon).Size(side, side).Contain().At(kLeft, inset + side / 2, kFaceLift);
