@@ -184,7 +184,7 @@ void CompatAdsManager::SwapBanner(std::shared_ptr<BannerAd> previous, BannerAd& 
 
     RegisterNativeBannerEventHandlers(banner);
     if (previous) {
-        previous->RemoveListeners(*this);
+        RemoveNativeBannerEventHandlers(*previous);
         const bool wasOnScreen = IsOnScreen(*previous);
         const bool wasExpanded = previous->IsExpanded();
         if (!previous->SharesClientWith(banner)) previous->Hide();
@@ -195,15 +195,17 @@ void CompatAdsManager::SwapBanner(std::shared_ptr<BannerAd> previous, BannerAd& 
 }
 
 void CompatAdsManager::RegisterNativeBannerEventHandlers(BannerAd& banner) {
-    banner.OnAdPaid.Add(*this, [this](const AdValue& value) { OnNativeBannerPaid(value); });
-    banner.OnAdOpened.Add(*this, [this] { OnNativeBannerShow(); });
-    banner.OnAdClosed.Add(*this, [this] { OnNativeBannerHide(); });
-    banner.OnAdClicked.Add(*this, [this] { OnNativeBannerClicked(); });
-    banner.OnAdRefreshed.Add(*this, [this](const std::string& adUnitId) {
-        OnNativeBannerRefreshed(adUnitId);
-        EndRefresh();
-    });
-    banner.OnAdRefreshFailed.Add(*this, [this](const LoadErrorEventData&) { EndRefresh(); });
+    banner.OnAdPaid.Add(this, &CompatAdsManager::HandleNativeBannerPaid);
+    banner.OnAdOpened.Add(this, &CompatAdsManager::HandleNativeBannerOpened);
+    banner.OnAdClosed.Add(this, &CompatAdsManager::HandleNativeBannerClosed);
+    banner.OnAdClicked.Add(this, &CompatAdsManager::HandleNativeBannerClicked);
+    banner.OnAdRefreshed.Add(this, &CompatAdsManager::HandleNativeBannerRefreshed);
+    banner.OnAdRefreshFailed.Add(this, &CompatAdsManager::HandleNativeBannerRefreshFailed);
+}
+
+void CompatAdsManager::HandleNativeBannerRefreshed(const std::string& adUnitId) {
+    OnNativeBannerRefreshed(adUnitId);
+    EndRefresh();
 }
 
 bool CompatAdsManager::NeedRefreshNativeBannerAd() const {

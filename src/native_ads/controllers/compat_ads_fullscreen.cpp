@@ -63,7 +63,7 @@ void CompatAdsManager::LoadNativeFullscreen(const std::string& nativeAdId, int l
 void CompatAdsManager::HandleNativeFullscreenLoaded(std::shared_ptr<NativeFull> full) {
     StopRoutine(kFullscreenRetry);
     _isNativeFullscreenLoading = fullscreenReloading_ = false;
-    if (_nativeFullscreen) _nativeFullscreen->RemoveListeners(*this);
+    if (_nativeFullscreen) UnregisterNativeFullscreenEvents(*_nativeFullscreen);
     _nativeFullscreen = std::move(full);
     RegisterNativeFullscreenEvents(*_nativeFullscreen);
     _onNativeFullscreenLoadedOnceEvent.Run();
@@ -119,7 +119,7 @@ void CompatAdsManager::PresentFullscreen(std::optional<std::int64_t> delay) {
 
 void CompatAdsManager::ForgetFullscreen() {
     const auto full = std::exchange(_nativeFullscreen, nullptr);
-    full->RemoveListeners(*this);
+    UnregisterNativeFullscreenEvents(*full);
     try {
         full->Destroy();
     } catch (const std::exception& error) {
@@ -136,8 +136,8 @@ void CompatAdsManager::ForgetFullscreen() {
 
 void CompatAdsManager::RegisterNativeFullscreenEvents(NativeFull& full) {
     full.OnAdPaid.Add(this, &CompatAdsManager::HandleNativeFullscreenPaid);
-    full.OnAdClicked.Add(*this, [this] { OnNativeFullscreenClicked(); });
-    full.OnAdFullScreenContentOpened.Add(*this, [this] { OnNativeFullscreenShow(); });
+    full.OnAdClicked.Add(this, &CompatAdsManager::HandleNativeFullscreenClicked);
+    full.OnAdFullScreenContentOpened.Add(this, &CompatAdsManager::HandleNativeFullscreenShow);
     full.OnAdFullScreenContentClosed.Add(this, &CompatAdsManager::HandleNativeFullscreenClosed);
     full.OnAdFullScreenContentFailed.Add(this, &CompatAdsManager::HandleNativeFullscreenFailed);
 }

@@ -117,6 +117,13 @@ private:
     Routine ReloadNativeBannerDouble(bool isCollapsible, int retryCount);
     void SwapBanner(std::shared_ptr<BannerAd> previous, BannerAd& banner);
     void RegisterNativeBannerEventHandlers(BannerAd& banner);
+    void RemoveNativeBannerEventHandlers(BannerAd& banner) { banner.RemoveListeners(*this); }
+    void HandleNativeBannerPaid(const AdValue& value) { OnNativeBannerPaid(value); }
+    void HandleNativeBannerOpened() { OnNativeBannerShow(); }
+    void HandleNativeBannerClosed() { OnNativeBannerHide(); }
+    void HandleNativeBannerClicked() { OnNativeBannerClicked(); }
+    void HandleNativeBannerRefreshed(const std::string& adUnitId);
+    void HandleNativeBannerRefreshFailed(const LoadErrorEventData&) { EndRefresh(); }
 
     bool NeedRefreshNativeBannerAd() const;
     void CheckRefreshNativeBanner();
@@ -142,6 +149,9 @@ private:
     void PresentFullscreen(std::optional<std::int64_t> delay);
     void ForgetFullscreen();
     void RegisterNativeFullscreenEvents(NativeFull& full);
+    void UnregisterNativeFullscreenEvents(NativeFull& full) { full.RemoveListeners(*this); }
+    void HandleNativeFullscreenClicked() { OnNativeFullscreenClicked(); }
+    void HandleNativeFullscreenShow() { OnNativeFullscreenShow(); }
     void HandleNativeFullscreenPaid(const AdValue& value);
     void HandleNativeFullscreenClosed();
     void HandleNativeFullscreenFailed(const AdError& error);

@@ -35,8 +35,8 @@ private:
     static constexpr std::string_view kRetry = "Retry";
 
     void Load(int retryCount) {
-        if ((isLoading_ && loads_ == Loads::OneAtATime) || !CheckIds()) return;
-        isLoading_ = true;
+        if ((_isAdLoading && loads_ == Loads::OneAtATime) || !CheckIds()) return;
+        _isAdLoading = true;
         LoadForController<Ad>(
             *this, [this](const AdLoadCallback<Ad>& done) { StartLoad(done); },
             [this](const std::shared_ptr<Ad>& ad) { HandleLoaded(ad); },
@@ -44,14 +44,14 @@ private:
     }
 
     void HandleLoaded(const std::shared_ptr<Ad>& ad) {
-        isLoading_ = false;
+        _isAdLoading = false;
         StopRoutine(kRetry);
         Adopt(ad);
         onLoaded_.Run(*ad);
     }
 
     void HandleLoadFailed(int retryCount, const LoadFailure& failure) {
-        isLoading_ = false;
+        _isAdLoading = false;
         if (retryCount < MaxRetries) {
             StartRoutine(kRetry, Retry(retryCount));
         } else {
@@ -66,6 +66,6 @@ private:
 
     Loads loads_;
     const char* noAdText_;
-    bool isLoading_ = false;
+    bool _isAdLoading = false;
     OnceList<Ad&> onLoaded_;
 };

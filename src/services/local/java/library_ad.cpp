@@ -4,29 +4,31 @@
 
 namespace {
 
-constexpr const char* kNetwork = "Vantrel";
+std::shared_ptr<TestAd> MakeAd(TestAdFormat format, const LibraryReporter& report,
+                               const char* closedCallback) {
+    auto ad = std::make_shared<TestAd>(format, "Vantrel");
+    ad->onOpened = [report] { report("onAdOpened"); };
+    ad->onPaid = [report](const AdValue& value) {
+        report("onAdImpression");
+        report("onPaidEvent", {static_cast<int>(value.Precision), value.Value, value.CurrencyCode});
+    };
+    ad->onClicked = [report] { report("onAdClicked"); };
+    ad->onClosed = [report, closedCallback] { report(closedCallback); };
+    ad->onShowFailed = [report](const AdError&) { report("onAdFailedToShow"); };
+    return ad;
+}
 
 }  // namespace
 
 LibraryAd::LibraryAd(TestAdFormat format, LibraryReporter reporter, const char* closedCallback)
-    : report_(std::move(reporter)), ad_(std::make_shared<TestAd>(format, kNetwork)) {
-    const LibraryReporter& report = report_;
-    ad_->onOpened = [report] { report("onAdOpened"); };
-    ad_->onPaid = [report](const AdValue& value) {
-        report("onAdImpression");
-        report("onPaidEvent", {static_cast<int>(value.Precision), value.Value, value.CurrencyCode});
-    };
-    ad_->onClicked = [report] { report("onAdClicked"); };
-    ad_->onClosed = [report, closedCallback] { report(closedCallback); };
-    ad_->onShowFailed = [report](const AdError&) { report("onAdFailedToShow"); };
-
+    : report_(std::move(reporter)), ad_(MakeAd(format, report_, closedCallback)) {
     Method("hide", [this] { ad_->Hide(); });
     Method("getAdUnitId", [this] { return adUnitId_; });
     Method("getResponseInfo",
            [this] { return ad_->IsLoaded() ? MakeJavaResponseInfo(adUnitId_) : JavaObject(); });
-    Method("destroy", [this, format] {
-        // One that has loaded nothing and that nobody listens to takes its place.
-        ad_ = std::make_shared<TestAd>(format, kNetwork);
+    Method("destroy", [this, format, closedCallback] {
+        // One that has loaded nothing takes its place.
+        ad_ = MakeAd(format, report_, closedCallback);
         report_("onAdDestroyed");
     });
 }
