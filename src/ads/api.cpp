@@ -29,8 +29,9 @@ void API::OnStart() {
     RegisterListener(this, EventID::BuyRemoveAds, &API::BuyRemoveAdsEventRegisterListener);
     ActiveLoading(false);
     SetUpNativeHandlers();
-    StartRoutine("WaitDataStart", WaitDataStart());
+    // In this order, so that the log's switch already holds for the start of the managers.
     StartRoutine("WaitForFirebaseGotData", WaitForFirebaseGotData());
+    StartRoutine("WaitDataStart", WaitDataStart());
 }
 
 void API::OnDestroy() {
