@@ -57,6 +57,13 @@ TEST_F(AdsTest, AVersionThatIsNotListedIsOld) {
     }
 }
 
+TEST_F(AdsTest, TheHostIsAskedWhetherAnAppIsInstalled) {
+    Launch();
+    EXPECT_FALSE(api->IsAppInstalled("com.example.other"));
+    EXPECT_EQ(Logged("********* null com.example.other"), 1);
+    EXPECT_EQ(Logged("exception"), 0);
+}
+
 TEST_F(AdsTest, TheBannersRoomStaysReservedUntilAdsAreRemoved) {
     Launch();
     const ui::Node canvas = ui::Node(Spawn()).AddCanvas("Canvas");
