@@ -13,8 +13,8 @@ protected:
     void Start(const std::string& scene = "", const std::string& services = "{}") {
         const std::string servicesFile = options.dataFolder + "/services.json";
         Files::Write(servicesFile, services);
-        const auto app =
-            std::make_shared<App>(AppOptions{.engine = options, .scene = scene, .servicesFile = servicesFile});
+        const auto app = std::make_shared<App>(
+            AppOptions{.engine = options, .scene = scene, .servicesFile = servicesFile});
         engine = {app, &app->GetEngine()};
     }
 };

@@ -55,7 +55,8 @@ TEST_F(MixScreenTest, TheSavedMixHoldsTheChoicesAndLooksTheSameAtAnySize) {
     ASSERT_EQ(Saved().size(), before + 1);
     TypeMixModel mix = Saved().back();
     EXPECT_LT((mix.rectEye - Vec2{-30, 20}).Length(), 0.1f);
-    EXPECT_EQ(mix, (TypeMixModel{2, 1, 1, 3, 2, 2, StateGame::Horror, eSoundName::SnixBeatHorror, mix.rectEye}));
+    EXPECT_EQ(mix,
+              (TypeMixModel{2, 1, 1, 3, 2, 2, StateGame::Horror, eSoundName::SnixBeatHorror, mix.rectEye}));
 
     LsBody half;
     Spawn([&](Object& object) { half = ui::AddCharacter(object, "half", 0.5f, 12).parts; });

@@ -84,7 +84,7 @@ void AddEmojis(ui::Node arena) {
 }
 
 ui::Node AddDragHint(ui::Node layer) {
-    const ui::Node hint = ui::AddCard(layer, "objTxtDrag", "ui/bubble", {520, 130});
+    const ui::Node hint = ui::AddCard(layer, "objTxtDrag", "ui/bubble", {560, 130});
     hint.At(ui::kBottom, 0, kTrayHeight + 50).Scale(0);
     ui::Sway(hint.AddImage("icon", "ui/hand").Size(80, 100).At(ui::kLeft, 84, 6).Pivot(ui::kBottom), 22,
              0.9f);
@@ -95,8 +95,9 @@ ui::Node AddDragHint(ui::Node layer) {
 // The screen places this below and to the right of its target, so the finger reaches back from there.
 ui::Node AddTutorialHand(ui::Node layer) {
     const ui::Node pointer = layer.AddChild("objtutStep").At(ui::kBottom, 0, 0).Hidden();
-    const ui::Node reach = ui::BounceIn(pointer.AddChild("reach").At(-24, 30).Rotate(66).Scale(0.9f), 0.4f);
-    ui::Bob(ui::AddHand(reach, "finger"), 16, 0.7f);
+    const ui::Node reach = ui::BounceIn(pointer.AddChild("reach").At(-26, 44).Rotate(78).Scale(0.9f), 0.4f);
+    // Mirrored, which keeps its knuckles off a button's words.
+    ui::Bob(ui::AddHand(reach, "finger"), 16, 0.7f).GetTransform().SetScale({-1, 1});
     return pointer;
 }
 

@@ -1,0 +1,35 @@
+#include "play/play_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using MixPlayTest = PlayTest;
+
+TEST_F(MixPlayTest, AFirstLaunchLeadsThroughTheTutorialToTheStage) {
+    const std::string first = PlayFile("first_mix").output;
+    EXPECT_THAT(first, HasSubstr("btnRanDom (disabled)"));
+    EXPECT_THAT(first, HasSubstr("btnOneMore (disabled)"));
+
+    const std::string second =
+        Play("until btnNext\nwait 2\ntree\ntap btnRanDom\nwait 1\ntree\ntap btnOneMore\nuntil btnNext",
+             {"--scene", "ModeMixMonter"})
+            .output;
+    EXPECT_THAT(second, Not(HasSubstr("objtutStep")));
+}
+
+TEST_F(MixPlayTest, AnUnlockByVideoSurvivesARestart) {
+    const Options mixScene{"--scene", "ModeMixMonter"};
+    // The ninth head is locked. Next is usable only once a head has been put on.
+    const std::string chooseIt = "until btnNext\nwait 1\ntap btnSelect#8\n";
+    Play(chooseIt + "until btnCloseAd\nwait 4\ntap btnCloseAd\ntap btnNext", mixScene);
+
+    // With no video to be had, it can only be open already.
+    Options noAds = mixScene;
+    noAds.insert(noAds.end(), {"--services", ServicesFile(R"({"ads": "no-fill"})")});
+    Play(chooseIt + "tap btnNext", noAds);
+    EXPECT_THAT(Play("until btnNext\nwait 1\ntap btnSelect#11\nwait 2\ntree", noAds).output,
+                HasSubstr("btnNext (disabled)"));
+}
+
+}  // namespace
