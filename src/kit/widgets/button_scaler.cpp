@@ -1,6 +1,7 @@
 #include "kit/widgets/button_scaler.h"
 
 #include "engine/routine/time.h"
+#include "kit/audio/audio_manager.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr float kReleaseSeconds = 0.1f;
 
 void ButtonScaler::OnPointerDown(const PointerEvent&) {
     if (useScaleEffect) RestartRoutine("ScaleTo", ScaleTo(endScale, kPressSeconds));
+    if (useAudio && AudioManager::IsInstanceValid()) AudioManager::Instance()->Shot(eSoundName::ButtonClick);
 }
 
 void ButtonScaler::OnPointerUp(const PointerEvent&) {
