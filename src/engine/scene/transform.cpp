@@ -22,6 +22,11 @@ void Transform::Stretch() {
     SetOffsets({}, {});
 }
 
+float Transform::WorldRotation() const {
+    const Object* parent = object_.Parent();
+    return rotation_ + (parent ? parent->GetTransform().WorldRotation() : 0);
+}
+
 Rect Transform::LocalRect() const {
     const Vec2 size = Size();
     const Vec2 min = -size * pivot_;

@@ -38,6 +38,9 @@ public:
     void SetScale(float scale) { SetScale({scale, scale}); }
     float Rotation() const { return rotation_; }
     void SetRotation(float degrees) { Change(rotation_, degrees); }
+    // Its own rotation and those of all above it.
+    float WorldRotation() const;
+    void SetWorldRotation(float degrees) { SetRotation(degrees - (WorldRotation() - rotation_)); }
 
     Vec2 Size() const { return Placed().size; }
     void SetSize(Vec2 size) { SetSizeDelta(sizeDelta_ + size - Size()); }
