@@ -90,6 +90,22 @@ Rect Sprite::Middle() const {
     return data_ ? data_->middle : Rect{};
 }
 
+void Sprite::SavePng(const std::string& path) const {
+    if (!data_) throw std::logic_error("there is no picture to save as " + path);
+    const Bitmap trimmed = data_->Paint(0, false);
+    Bitmap whole(static_cast<int>(data_->size.x), static_cast<int>(data_->size.y));
+    const int left = static_cast<int>(data_->trim.min.x);
+    const int top = static_cast<int>(data_->size.y - data_->trim.max.y);
+    for (int y = std::max(0, -top); y < std::min(trimmed.height, whole.height - top); ++y) {
+        for (int x = std::max(0, -left); x < std::min(trimmed.width, whole.width - left); ++x) {
+            // A PNG's colours are not premultiplied.
+            const Color c = trimmed.At(x, y).ToColor();
+            if (c.a > 0) whole.At(left + x, top + y) = Color32::From({c.r / c.a, c.g / c.a, c.b / c.a, c.a});
+        }
+    }
+    whole.SavePng(path);
+}
+
 Json Sprite::ToJson() const {
     return Name();
 }

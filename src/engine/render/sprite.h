@@ -30,6 +30,9 @@ public:
     // The part that stretches, measured from the bottom left; all of it unless the sprite is sliced.
     Rect Middle() const;
 
+    // The whole picture, a pixel to the unit. Throws when the file cannot be written.
+    void SavePng(const std::string& path) const;
+
     Json ToJson() const;
     void FromJson(const Json& json);
 
