@@ -2,6 +2,8 @@
 
 # Records are initialised by naming only the members that matter.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+# When it optimises, g++ 12 reports these two inside std::variant and std::string, where nothing is wrong.
+add_compile_options("$<$<CONFIG:Release>:-Wno-maybe-uninitialized;-Wno-restrict>")
 
 set(BOPPLET_SANITIZE "" CACHE STRING "Value for -fsanitize=")
 if(BOPPLET_SANITIZE)
