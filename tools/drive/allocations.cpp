@@ -16,13 +16,9 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++allocations;
 }
 
-// Mesa leaks a few kilobytes, and by exit it has been unloaded and the report cannot name it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+// Mesa keeps a few kilobytes for good. They look leaked once it is unloaded, so it stays.
+extern "C" int dlclose(void*) {
+    return 0;
 }
 
 #else
