@@ -16,11 +16,13 @@ namespace {
 constexpr float kAppOpenHeadStart = 0.5f;
 constexpr int kAdmobFirst = 1;
 
-// Until the condition holds or that many real seconds have passed.
+// Until the condition holds or `waited`, which counts real seconds, has reached the limit.
 template <class Condition>
-auto UntilAtMost(float seconds, Condition condition) {
-    return Until([condition, end = Time::UnscaledNow() + seconds] {
-        return condition() || Time::UnscaledNow() >= end;
+auto UntilAtMost(float& waited, float limit, Condition condition) {
+    return Until([&waited, limit, condition] {
+        if (condition() || waited >= limit) return true;
+        waited += Time::UnscaledDelta();
+        return false;
     });
 }
 
@@ -37,7 +39,7 @@ void SplashSceneManager::OnStart() {
 }
 
 Routine SplashSceneManager::LoadSceneStart() {
-    co_await UntilAtMost(maxTimeWaitLoadSceneStart, [] {
+    co_await UntilAtMost(currentTimeWaitLoadSceneStart, maxTimeWaitLoadSceneStart, [] {
         return GameData::allDataLoaded && API::apiStarted && FirebaseRemote::IsFirebaseGetDataCompleted();
     });
     LoadStart();
@@ -67,7 +69,7 @@ Routine SplashSceneManager::StartWithoutAd() {
 
 Routine SplashSceneManager::StartWithAppOpen() {
     const Ref<AdmobManager> admob = API::Instance()->admobAdsManager;
-    co_await UntilAtMost(maxTimeWaitLoadAppOpenSceneStart,
+    co_await UntilAtMost(currentTimeWaitLoadAppOpenStart, maxTimeWaitLoadAppOpenSceneStart,
                          [&] { return API::adsConfigLoaded && admob->IsAppOpenAdAvailable(); });
     co_await UntilBarIsDone();
     admob->ShowAdIfAvailable(true);
@@ -78,7 +80,7 @@ Routine SplashSceneManager::StartWithAppOpen() {
 Routine SplashSceneManager::StartWithInterstitial(bool viaAdmob) {
     API& api = *API::Instance();
     const Ref<AdsManager> manager = viaAdmob ? Ref<AdsManager>(api.admobAdsManager) : api.adsManager;
-    co_await UntilAtMost(maxTimeWaitLoadAdsSceneStart,
+    co_await UntilAtMost(currentTimeWaitLoadAppOpenStart, maxTimeWaitLoadAdsSceneStart,
                          [&] { return API::adsConfigLoaded && manager->IsInterAdReady(true); });
     co_await UntilBarIsDone();
     const auto show = viaAdmob ? &API::ShowFullAdmob : &API::ShowFull;

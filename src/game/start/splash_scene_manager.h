@@ -23,4 +23,8 @@ private:
     Routine StartWithAppOpen();
     Routine StartWithInterstitial(bool viaAdmob);
     Routine ChooseStart();
+
+    // How long the services, and then the start ad of either kind, have been waited for.
+    float currentTimeWaitLoadSceneStart = 0;
+    float currentTimeWaitLoadAppOpenStart = 0;
 };
