@@ -43,12 +43,12 @@ ui::Node AddZone(ui::Node root, std::string name, Rect anchors, Rect offsets) {
 
 void AddBand(ui::Node root) {
     ui::Spin(root.AddImage("rays", "ui/rays").Tint(kWhite.WithAlpha(0.4f)).Scale(0.85f).At(0, 130));
-    ui::AddCastDancer(root, "thumpo", 0.36f).At(-385, -205);
+    ui::AddCastDancer(root, "keeva", 0.36f).At(-385, -205);
     ui::AddCastDancer(root, "strummel", 0.36f).At(385, -205);
     root.AddImage("podium", "ui/podium_large").Size(500, 175).At(0, -165);
 
     const ui::Character star = ui::AddMixDancer(root, "star", MascotOf(StateGame::Nomal), 0.6f);
-    star.root.At(0, -142);
+    star.root.At(0, -150);
     auto& wardrobe = star.root.Add<RanDomCharacterHome>();
     for (BodyPart* part : star.parts.All()) wardrobe.lsbodyRandom.emplace_back(part);
 }
@@ -79,7 +79,7 @@ void AddMenu(ui::Node root, HomeMenu& screen) {
     const auto addDirect = [&](const char* name, Tone tone, const char* icon, const char* text, float x,
                                void (HomeMenu::*enter)()) {
         const ui::Node button = ui::AddButton(menu, name, tone, icon, text, {327, 150}).At(x, -198);
-        button->Find("label")->Get<Label>()->style.size = 52;
+        button->Find("label")->Get<Label>()->style.size = 44;
         button.Get<Button>().onClick.Add(&screen, enter);
     };
     addDirect("btnBeatNormal", Tone::Blue, "icons/music_on", "Beat", -339, &HomeMenu::PlayGameBtnClickAction);
