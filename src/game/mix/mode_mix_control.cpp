@@ -230,6 +230,7 @@ void ModeMixControl::OnClickBtnReset() {
     ClearChoice();
     currentOptionSelect->setStart();
     OFFraycasttartget(false, false, false);
+    OfftxtDrag();
     ManagerMixMonter::Instance()->StopBeat();
     bodyManager->ResetModel();
     AudioManager::Instance()->PlayMusic(eMusicName::BGM);
