@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/start/launch.h"
+#include "scenes/beat/beat_scene.h"
 #include "scenes/home_scene.h"
 #include "scenes/mix/mix_scene.h"
 #include "scenes/native_ad_templates.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
     RegisterStartScene();
     RegisterHomeScene();
     RegisterMixScene();
+    RegisterBeatScene();
     RegisterPopups();
 }
 

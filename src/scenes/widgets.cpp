@@ -113,10 +113,14 @@ Node AddButton(Node parent, std::string name, Tone tone, std::string_view icon, 
     return button;
 }
 
+Node AddRoundFace(Node parent, std::string name, Tone tone, std::string_view icon, float diameter) {
+    const Node face = AddCard(parent, std::move(name), Toned("ui/round_", tone), {diameter, diameter});
+    face.AddImage("icon", icon).Size(diameter * 0.6f, diameter * 0.6f).Contain().At(0, diameter * 0.05f);
+    return face;
+}
+
 Node AddRoundButton(Node parent, std::string name, Tone tone, std::string_view icon, float diameter) {
-    const Node button = AddCard(parent, std::move(name), Toned("ui/round_", tone), {diameter, diameter});
-    button.AddImage("icon", icon).Size(diameter * 0.6f, diameter * 0.6f).Contain().At(0, diameter * 0.05f);
-    return MakeButton(button);
+    return MakeButton(AddRoundFace(parent, std::move(name), tone, icon, diameter));
 }
 
 Node AddHomeButton(Node screen, std::string name) {

@@ -35,6 +35,8 @@ Node AddButton(Node parent, std::string name, Tone tone, std::string_view icon, 
 // Its child is "icon".
 Node AddRoundButton(Node parent, std::string name, Tone tone, std::string_view icon,
                     float diameter = theme::kRoundButton);
+// The look of one, which takes no touches.
+Node AddRoundFace(Node parent, std::string name, Tone tone, std::string_view icon, float diameter);
 // In the top left corner, with the back key.
 Node AddHomeButton(Node screen, std::string name);
 // In the top right corner.

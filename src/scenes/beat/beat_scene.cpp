@@ -1,0 +1,126 @@
+#include "scenes/beat/beat_scene.h"
+
+#include "engine/assets/resources.h"
+#include "game/beat/bopplet_beat_game_manager.h"
+#include "game/beat/game_beat_menu.h"
+#include "game/start/scene_load_manager.h"
+#include "player/game_data.h"
+#include "scenes/beat/beat_pieces.h"
+#include "scenes/character.h"
+#include "scenes/flourish.h"
+#include "scenes/scene_frame.h"
+#include "scenes/widgets.h"
+
+namespace beat {
+namespace {
+
+// Every loop, spooky or not, is four bars at 100 beats a minute.
+constexpr float kLoopSeconds = 9.6f;
+constexpr float kBackRowY = 285;
+constexpr float kFrontRowY = -290;
+
+bool IsSpookyTheme() {
+    return ui::PictureOf(GameData::stateSelect) == ui::PictureOf(StateGame::Horror);
+}
+
+ui::Node AddCurtains(ui::Node screen, std::string name, bool spooky) {
+    const ui::Node frame = screen.AddPanel(std::move(name));
+    for (const float side : {-1.f, 1.f}) {
+        const ui::Node wing = frame.AddChild("wing").At(side < 0 ? ui::kTopLeft : ui::kTopRight, 0, 0);
+        wing.GetTransform().SetScale({-side, 1});
+        if (spooky) wing.AddImage("cobweb", "stage/cobweb").Size(260, 260).At(200, -240);
+        wing.AddImage("curtain", Themed("stage/curtain", spooky)).Size(130, 520).At(65, -260);
+    }
+    frame.AddImage("lights", Themed("stage/lights", spooky)).At(ui::kTop, 0, -180);
+    frame.AddImage("valance", Themed("stage/valance", spooky)).At(ui::kTop, 0, -76);
+    return frame;
+}
+
+void AddTopBar(ui::Node panel, GameBeatMenu& menu) {
+    menu.backHomeBtn = ui::AddHomeButton(panel, "backHomeBtn");
+    menu.settingBtn = ui::AddSettingsButton(panel, "settingBtn");
+
+    const ui::Node replay = ui::MakeButton(panel.AddImage("replayBeatBtn", "ui/ring_back"));
+    menu.replayBeatBtn = replay.At(ui::kTop, 0, -theme::kCornerInset);
+    menu.enduraceReplayImg =
+        replay.AddImage("enduraceReplayImg", "ui/ring_fill").Filled(Image::Fill::CounterClockwise);
+    ui::AddRoundFace(replay, "face", ui::Tone::Pink, "icons/replay", 116);
+}
+
+// Three on a riser, then four in front.
+void AddSlots(ui::Node room, GameBeatMenu& menu) {
+    const ui::Node arena = ui::AddFitted(room, "arena", {4 * kSlotSize.x, 1140}, 1.12f);
+    for (const float side : {-1.f, 1.f}) {
+        if (IsSpooky()) continue;
+        const ui::Node balloons = arena.AddImage("balloons", "stage/balloons").Scale(0.7f);
+        ui::Sway(balloons.At(side * 470, kBackRowY + 10).Pivot(ui::kBottom), 4, 3.2f, side / 4);
+    }
+    for (const float side : {-1.f, 1.f})
+        arena.AddImage("speaker", Themed("stage/speaker")).Scale(0.75f).At(side * 500, kBackRowY - 180);
+    arena.AddImage("deck", Themed("stage/deck")).At(0, kBackRowY - 186);
+
+    int key = 0;
+    const auto addRow = [&](int count, float pitch, float y) {
+        const ui::Node lights = arena.AddPanel("lights");
+        for (int i = 0; i < count; ++i) {
+            const Vec2 place{(i - (count - 1) / 2.f) * pitch, y};
+            menu.listCharacterBeatUIControl.Add(key++, AddSlot(arena, lights, place, menu));
+        }
+    };
+    addRow(3, kSlotSize.x + 12, kBackRowY);
+    addRow(4, kSlotSize.x, kFrontRowY);
+}
+
+void AddTutorialHand(ui::Node screen, GameBeatMenu& menu) {
+    menu.pointStart = screen.AddChild("pointStart");
+    menu.pointEnd = screen.AddChild("pointEnd");
+    menu.objtut = ui::AddSwingingHand(screen, "objtut", menu.pointStart, menu.pointEnd).Hidden();
+}
+
+void BuildMenu(ui::Node root) {
+    auto& menu = root.Add<GameBeatMenu>();
+    menu.dataMixTrending = Resources::Load<std::vector<DataMixTrending>>("dataMixTrending");
+
+    // Raised, so that the riser stands on its ground. The tray covers what that lays bare.
+    ui::AddBackdrop(root, ui::PictureOf(IsSpooky() ? StateGame::Horror : GameData::stateSelect)).At(0, 220);
+    menu.normalObj = {AddCurtains(root, "normalObj", IsSpookyTheme())};
+    menu.horrorObj = {AddCurtains(root, "horrorObj", true)};
+
+    const ui::Node panel = ui::AddSafeArea(root);
+    const ui::Node room =
+        panel.AddChild("room").Stretch({0, theme::kTopBarHeight, 0, kTrayHeight + kTabHeight});
+    AddTopBar(panel, menu);
+    AddSlots(room, menu);
+    AddTray(panel, menu);
+    AddTutorialHand(root, menu);
+    menu.objTutorial = AddHowToPlay(root);
+
+    const ui::Node adLoading = root.AddBox("showAdLoadingObj", theme::kDimmer).Touchable().Hidden();
+    menu.showAdLoadingObj = adLoading;
+    menu.showAdLoadingTxt = ui::AddTitle(adLoading, "showAdLoadingTxt", "");
+}
+
+void BuildScene(Object& root) {
+    AddSceneFrame(root, {eUIName::GameBeatMenu});
+    auto& manager = root.AddChild("BoppletBeatGameManager").Add<BoppletBeat::BoppletBeatGameManager>();
+    manager.playOnStart = true;
+    manager.timeRestartBeatNormal = kLoopSeconds;
+    manager.timeRestartBeatHorror = kLoopSeconds;
+}
+
+}  // namespace
+
+bool IsSpooky() {
+    return IsSpookyTheme() || GameManager::gameModeSelect != AnalyticID::GameModeName::beat_normal;
+}
+
+std::string Themed(std::string sprite, bool spooky) {
+    return spooky ? sprite + "_spooky" : sprite;
+}
+
+}  // namespace beat
+
+void RegisterBeatScene() {
+    Scenes::Register(SceneLoadManager::nameSceneGameBeat, beat::BuildScene);
+    RegisterScreen(eUIName::GameBeatMenu, beat::BuildMenu);
+}

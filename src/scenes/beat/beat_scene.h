@@ -1,0 +1,4 @@
+#pragma once
+
+// The stage, "GamePlayBeat", and its screen.
+void RegisterBeatScene();
