@@ -14,3 +14,8 @@ using AdCallback = Callback<bool>;
 
 // Extra analytics parameters of a request.
 using AdTracking = std::map<std::string, std::any>;
+
+// A flag as the ad logs spell it.
+constexpr const char* FlagText(bool flag) {
+    return flag ? "True" : "False";
+}

@@ -160,7 +160,6 @@ public:
 private:
     static bool IsOpen() { return adsConfigLoaded && !IsRemoveAds(); }
     static bool IsOpenFrom(int level);
-    static const char* FlagText(bool flag) { return flag ? "True" : "False"; }
 
     Routine WaitDataStart();
     Routine WaitForFirebaseGotData();

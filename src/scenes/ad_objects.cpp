@@ -4,6 +4,8 @@
 #include "ads/api.h"
 #include "ads/networks/admob_manager.h"
 #include "ads/networks/iron_scr_manager.h"
+#include "ads/networks/yandex_app_open_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/template.h"
 #include "native_ads/controllers/compat_ads_manager.h"
 #include "native_ads/controllers/native_immersive_controller.h"
@@ -61,5 +63,8 @@ void BuildAdObjects(Object& kept) {
             api.adsManager = node.AddChild("adsManager").Add<IronScrManager>();
         }
         AddOverlay(node, api);
+    });
+    kept.AddChild("YandexAppOpenManager", [](Object& object) {
+        Resources::Load<Json>("YandexAppOpen").Read(object.Add<YandexAppOpenManager>());
     });
 }

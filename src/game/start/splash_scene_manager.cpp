@@ -2,7 +2,9 @@
 
 #include "ads/api.h"
 #include "ads/networks/admob_manager.h"
+#include "ads/networks/yandex_app_open_manager.h"
 #include "analytics/att.h"
+#include "engine/platform/log.h"
 #include "engine/routine/time.h"
 #include "game/start/scene_load_manager.h"
 #include "game/start/splash_menu.h"
@@ -57,7 +59,11 @@ Routine SplashSceneManager::ChooseStart() {
     const bool hasAdmob = API::Instance()->admobAdsManager;
     const bool hasMediation = API::Instance()->adsManager;
     if (API::IsRemoveAds()) return StartWithoutAd();
-    if (remote.ShowAppOpenSplash) return hasAdmob ? StartWithAppOpen() : StartWithoutAd();
+    if (remote.ShowAppOpenSplash) {
+        if (!hasAdmob) return StartWithoutAd();
+        const bool fromYandex = FirebaseRemote::Instance()->GetYandexAdConfig().ShowAppOpenYandex;
+        return fromYandex ? StartWithYandexAppOpen() : StartWithAppOpen();
+    }
     if (remote.ShowInterSplash == 0 || !(hasAdmob || hasMediation)) return StartWithoutAd();
     return StartWithInterstitial(remote.ShowInterSplash == kAdmobFirst ? hasAdmob : !hasMediation);
 }
@@ -73,6 +79,17 @@ Routine SplashSceneManager::StartWithAppOpen() {
                          [&] { return API::adsConfigLoaded && admob->IsAppOpenAdAvailable(); });
     co_await UntilBarIsDone();
     admob->ShowAdIfAvailable(true);
+    co_await RealSeconds(kAppOpenHeadStart);
+    GoToStart();
+}
+
+// This one does not wait for the bar.
+Routine SplashSceneManager::StartWithYandexAppOpen() {
+    const Ref<YandexAppOpenManager> yandex = YandexAppOpenManager::Instance();
+    co_await UntilAtMost(maxTimeWaitLoadAppOpenSceneStart,
+                         [&] { return API::adsConfigLoaded && yandex->IsAppOpenStartIsVaiable(); });
+    Log::Info("ShowAppOpen:2");
+    yandex->ShowAppOpen();
     co_await RealSeconds(kAppOpenHeadStart);
     GoToStart();
 }
@@ -93,6 +110,8 @@ void SplashSceneManager::LoadStart() {
 }
 
 void SplashSceneManager::GoToStart() {
+    if (YandexAppOpenManager::IsInstanceValid())
+        YandexAppOpenManager::Instance()->isAppOpenStartGameShow = true;
     if (API::IsInstanceValid()) API::Instance()->isShowAppOpenOrInterStartGame = true;
     SceneLoadManager::Instance()->ActiveSceneStart();
 }

@@ -21,6 +21,7 @@ private:
     // Each of these ends in GoToStart, whether or not there is an ad to show.
     Routine StartWithoutAd();
     Routine StartWithAppOpen();
+    Routine StartWithYandexAppOpen();
     Routine StartWithInterstitial(bool viaAdmob);
     Routine ChooseStart();
 

@@ -1,7 +1,6 @@
 #include "services/local/local_admob.h"
 
 #include "engine/platform/device.h"
-#include "engine/scene/scenes.h"
 #include "services/local/local_support.h"
 #include "services/local/test_ads/test_ad.h"
 
@@ -85,24 +84,14 @@ private:
     }
 };
 
-class AppStateNotifier final : public Component {
-public:
-    explicit AppStateNotifier(LocalAdmob& admob) : admob_(admob) {}
-
-    void OnPause(bool paused) override {
-        if (admob_) admob_->appStateChanged.Emit(paused ? AppState::Background : AppState::Foreground);
-    }
-
-private:
-    Ref<LocalAdmob> admob_;
-};
-
 }  // namespace
 
 void LocalAdmob::Initialize(std::function<void(const std::string& status)> done) {
     AnswerLater(WhileAlive([this, done] {
-        if (!Scenes::Find<AppStateNotifier>())
-            Scenes::KeptRoot().AddChild("AdmobAppState").Add<AppStateNotifier>(*this);
+        AppPaused().Remove(*this);
+        AppPaused().Add(*this, [this](bool paused) {
+            appStateChanged.Emit(paused ? AppState::Background : AppState::Foreground);
+        });
         done("ready");
     }));
 }

@@ -10,6 +10,7 @@
 #include "services/local/local_messaging.h"
 #include "services/local/local_remote_config.h"
 #include "services/local/local_startup.h"
+#include "services/local/local_yandex.h"
 #include "services/services.h"
 
 void ProvideStandIns(const StandInSettings& settings) {
@@ -23,5 +24,6 @@ void ProvideStandIns(const StandInSettings& settings) {
     Services::Provide<ConsentService>(std::make_shared<LocalConsent>(settings.consentRequired));
     Services::Provide<AdmobService>(std::make_shared<LocalAdmob>());
     Services::Provide<LevelPlayService>(std::make_shared<LocalLevelPlay>());
+    Services::Provide<YandexService>(std::make_shared<LocalYandex>());
     Services::Provide<JavaBridge>(std::make_shared<LocalJavaHost>());
 }
