@@ -13,6 +13,7 @@
 #include "scenes/mix/mix_scene.h"
 #include "scenes/native_ad_templates.h"
 #include "scenes/popups.h"
+#include "scenes/quiz/quiz_scenes.h"
 #include "scenes/start_scene.h"
 #include "services/local/stand_ins.h"
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
     RegisterHomeScene();
     RegisterMixScene();
     RegisterBeatScene();
+    RegisterQuizScenes();
     RegisterPopups();
 }
 

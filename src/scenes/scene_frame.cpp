@@ -11,6 +11,13 @@ ui::Node AddSceneFrame(ui::Node root, std::vector<eUIName> startMenu) {
     return canvas;
 }
 
+AudioObjectController& AddSpeaker(ui::Node node) {
+    auto& source = node.Add<AudioSource>();
+    auto& speaker = node.Add<AudioObjectController>();
+    speaker.audioSource = source;
+    return speaker;
+}
+
 void RegisterScreen(eUIName name, void (*build)(ui::Node root)) {
     Template::Register("Screens/" + EnumName(name),
                        [build](Object& root) { build(ui::Node(root).Stretch()); });

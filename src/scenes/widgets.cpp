@@ -146,6 +146,15 @@ Node AddCard(Node parent, std::string name, std::string_view sprite, Vec2 size) 
     return parent.AddImage(std::move(name), sprite).Size(size);
 }
 
+ParticleEffect& AddBurst(Node parent, std::string name, std::initializer_list<const char*> particles) {
+    auto& burst = parent.AddChild(std::move(name)).Add<ParticleEffect>();
+    for (const char* particle : particles)
+        burst.sprites.push_back(Sprite::Load(std::string("particles/") + particle));
+    burst.colors = {theme::kYellow, theme::kPink,   theme::kBlue,
+                    theme::kGreen,  theme::kOrange, theme::kPurple};
+    return burst;
+}
+
 Node AddBackdrop(Node screen, std::string_view picture) {
     // It is drawn for the widest and the tallest screen, so every shape sees it at the same scale.
     return screen.AddImage("backdrop", "backdrops/" + std::string(picture)).Touchable();

@@ -5,6 +5,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/node.h"
+#include "engine/ui/particle_effect.h"
 #include "kit/widgets/popup_animator_controller.h"
 #include "player/type_mix_model.h"
 #include "scenes/theme.h"
@@ -48,6 +49,9 @@ Node AddAdBadge(Node button);
 
 // A sliced picture, such as "ui/card_item", "ui/well" or "ui/panel", at that size.
 Node AddCard(Node parent, std::string name, std::string_view sprite, Vec2 size);
+
+// Of these pictures in particles/, in the theme's colours.
+ParticleEffect& AddBurst(Node parent, std::string name, std::initializer_list<const char*> particles);
 
 // Covers the screen and keeps touches from whatever is behind it. `picture` is a name in backdrops/.
 Node AddBackdrop(Node screen, std::string_view picture);

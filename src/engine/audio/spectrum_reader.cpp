@@ -27,14 +27,21 @@ SpectrumReader::SpectrumReader(AudioClip clip, std::size_t bands)
 }
 
 void SpectrumReader::Read(double seconds, std::span<float> bands) {
-    MoveTo(std::min(static_cast<std::int64_t>(seconds * file_.SampleRate()), file_.Frames() - 1));
+    const auto frame = std::min(static_cast<std::int64_t>(seconds * file_.SampleRate()), file_.Frames() - 1);
+    // Asking again about the same moment must not seek back.
+    if (frame != analysedFrame_) Analyse(frame);
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        bands[i] = std::hypot(bins_[2 * i], bins_[2 * i + 1]) / bands.size();
+}
+
+void SpectrumReader::Analyse(std::int64_t frame) {
+    analysedFrame_ = frame;
+    MoveTo(frame);
     nextFrame_ += file_.Read(frames_);
     for (std::size_t i = 0; i < window_.size(); ++i)
         windowed_[i] = frames_[i * file_.Channels()] * window_[i];
-
-    auto* bins = reinterpret_cast<kiss_fft_cpx*>(bins_.data());
-    kiss_fftr(reinterpret_cast<kiss_fftr_cfg>(plan_.data()), windowed_.data(), bins);
-    for (std::size_t i = 0; i < bands.size(); ++i) bands[i] = std::hypot(bins[i].r, bins[i].i) / bands.size();
+    kiss_fftr(reinterpret_cast<kiss_fftr_cfg>(plan_.data()), windowed_.data(),
+              reinterpret_cast<kiss_fft_cpx*>(bins_.data()));
 }
 
 void SpectrumReader::MoveTo(std::int64_t frame) {

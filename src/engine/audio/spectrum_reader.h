@@ -17,11 +17,13 @@ public:
     void Read(double seconds, std::span<float> bands);
 
 private:
+    void Analyse(std::int64_t frame);
     void MoveTo(std::int64_t frame);
 
     AudioClip clip_;
     SoundFile file_;
     std::int64_t nextFrame_ = 0;
+    std::int64_t analysedFrame_ = -1;
     std::vector<float> window_;
     std::vector<float> frames_;
     std::vector<float> windowed_;

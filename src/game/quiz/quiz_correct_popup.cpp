@@ -10,8 +10,8 @@
 namespace {
 
 void ReportNext(const QuizWords& words) {
-    TrackingManagerCustom::TrackingGameScreenButtonClick(words.nextQuestionButton, QuizWords::ScreenName::None,
-                                                         words.victoryScreen);
+    TrackingManagerCustom::TrackingGameScreenButtonClick(words.nextQuestionButton,
+                                                         QuizWords::ScreenName::None, words.victoryScreen);
 }
 
 }  // namespace
@@ -54,14 +54,15 @@ Routine QuizCorrectPopup::WaitTimeShowNextQuestionBtn() {
 }
 
 void QuizCorrectPopup::ShowCharacter() {
-    const auto* character = GameConfig::Instance()->CharacterResourceData.GetCharacterResourceInfo(idCharacter);
+    const auto* character =
+        GameConfig::Instance()->CharacterResourceData.GetCharacterResourceInfo(idCharacter);
     if (!character) return;
     showCharacterObj->SetActive(true);
     SpineUIAnimationController& figure = *characterSpineUIAnimationController;
-    figure.ChangeSkeletonDataAsset(character->DataAssetFollowBeat, BeatCharacterSkinNames::S0_skin);
-    figure.SetAnimationLoopSame(BeatCharacterAnimNames::animation_anim, false, 1, figure.WhileAlive([&figure] {
-        figure.SetAnimation(BeatCharacterAnimNames::idle_anim, true, 1);
-    }));
+    figure.ChangeSkeletonDataAsset(character->DataAssetFollowBeat, {BeatCharacterSkinNames::S0_skin});
+    figure.SetAnimationLoopSame(
+        BeatCharacterAnimNames::animation_anim, false, 1,
+        figure.WhileAlive([&figure] { figure.SetAnimation(BeatCharacterAnimNames::idle_anim, true, 1); }));
     audioObjectController->ShotAudioClip(character->audioBeatName);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/node.h"
-#include "engine/ui/particle_effect.h"
 
 class ModeMixControl;
 
@@ -18,8 +17,6 @@ inline constexpr Color kGhost = kWhite.WithAlpha(0.4f);
 // layers, each with an arena of its own; all are fitted alike, so their coordinates agree.
 ui::Node AddArena(ui::Node layer);
 ui::Node AddPodium(ui::Node arena, Vec2 feet);
-// Of particles in the theme's colours.
-ParticleEffect& AddBurst(ui::Node parent, std::string name, std::initializer_list<const char*> particles);
 
 void AddProgressStrip(ui::Node panel, ModeMixControl& screen);
 void AddTray(ui::Node panel, ModeMixControl& screen);

@@ -23,15 +23,6 @@ ui::Node AddPodium(ui::Node arena, Vec2 feet) {
     return arena.AddImage("podium", "ui/podium_large").At(feet.x, feet.y - 34);
 }
 
-ParticleEffect& AddBurst(ui::Node parent, std::string name, std::initializer_list<const char*> particles) {
-    auto& burst = parent.AddChild(std::move(name)).Add<ParticleEffect>();
-    for (const char* particle : particles)
-        burst.sprites.push_back(Sprite::Load(std::string("particles/") + particle));
-    burst.colors = {theme::kYellow, theme::kPink,   theme::kBlue,
-                    theme::kGreen,  theme::kOrange, theme::kPurple};
-    return burst;
-}
-
 namespace {
 
 using ui::Tone;
@@ -52,7 +43,7 @@ void BuildPlayPanel(ui::Node panel, ModeMixControl& screen) {
 }
 
 ParticleEffect& AddSparkles(ui::Node arena) {
-    ParticleEffect& sparkles = AddBurst(arena, "selectVFX", {"sparkle"});
+    ParticleEffect& sparkles = ui::AddBurst(arena, "selectVFX", {"sparkle"});
     ui::Node(sparkles.GetObject()).Size(240, 240).At(0, 60);
     sparkles.colors = {kWhite, kWhite, theme::kYellow};
     sparkles.count = 18;
@@ -65,7 +56,7 @@ ParticleEffect& AddSparkles(ui::Node arena) {
 }
 
 ParticleEffect& AddNextConfetti(ui::Node layer) {
-    ParticleEffect& confetti = AddBurst(layer, "nextBtnVFX", {"confetti", "sparkle", "note", "heart"});
+    ParticleEffect& confetti = ui::AddBurst(layer, "nextBtnVFX", {"confetti", "sparkle", "note", "heart"});
     ui::Node(confetti.GetObject()).Size(400, 60).At(ui::kBottom, 0, 110);
     confetti.direction = {60, 120};
     confetti.speed = {2400, 4400};
@@ -127,9 +118,7 @@ void BuildMixScreen(ui::Node root) {
 void BuildMixScene(Object& root) {
     AddSceneFrame(root);
     const ui::Node manager = ui::Node(root).AddChild("ManagerMixMonter");
-    auto& source = manager.Add<AudioSource>();
-    auto& beat = manager.Add<AudioObjectController>();
-    beat.audioSource = source;
+    auto& beat = AddSpeaker(manager);
     manager.Add<ManagerMixMonter>().audioObjectController = beat;
 }
 

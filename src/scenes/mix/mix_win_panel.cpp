@@ -5,6 +5,7 @@
 #include "kit/audio/audio_object_controller.h"
 #include "scenes/flourish.h"
 #include "scenes/mix/mix_pieces.h"
+#include "scenes/scene_frame.h"
 #include "scenes/widgets.h"
 
 namespace mix {
@@ -16,7 +17,7 @@ constexpr Vec2 kWinFeet = kFeet - Vec2{0, 40};
 constexpr float kButtonDelay = 0.5f;
 
 void AddConfetti(ui::Node panel, ui::Node arena) {
-    ParticleEffect& rain = AddBurst(panel, "confetti", {"confetti", "confetti", "streamer"});
+    ParticleEffect& rain = ui::AddBurst(panel, "confetti", {"confetti", "confetti", "streamer"});
     ui::Node(rain.GetObject()).AtTop(100, -140);
     rain.playOnEnable = true;
     rain.repeatSeconds = 0.25f;
@@ -26,7 +27,7 @@ void AddConfetti(ui::Node panel, ui::Node arena) {
     rain.speed = {100, 400};
     rain.gravity = 800;
 
-    ParticleEffect& fireworks = AddBurst(arena, "fireworks", {"sparkle", "note", "notes", "heart"});
+    ParticleEffect& fireworks = ui::AddBurst(arena, "fireworks", {"sparkle", "note", "notes", "heart"});
     fireworks.playOnEnable = true;
     fireworks.repeatSeconds = 2.4f;  // a bar of the song
     fireworks.count = 36;
@@ -39,9 +40,7 @@ void AddConfetti(ui::Node panel, ui::Node arena) {
 }
 
 void AddFanfare(ui::Node panel) {
-    auto& source = panel.Add<AudioSource>();
-    auto& speaker = panel.Add<AudioObjectController>();
-    speaker.audioSource = source;
+    auto& speaker = AddSpeaker(panel);
     auto& fanfare = panel.Add<SetAudioEnable>();
     fanfare.audioControl = speaker;
     fanfare.soundName = eSoundName::Victory;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Both quizzes: their scenes, screens and popups.
+void RegisterQuizScenes();
