@@ -11,19 +11,19 @@ namespace {
 
 using ui::Tone;
 
-constexpr Vec2 kWindow{820, 800};
+constexpr Vec2 kWindow{820, 930};
 
 void AddGuessedCard(ui::Node window, QuizCorrectPopup& popup) {
     ui::Spin(window.AddImage("rays", "ui/rays").Size(900, 900).Tint(theme::kYellow), -25);
-    const ui::Node card = ui::AddCard(window, "guessedCard", "ui/card_answer_selected", {420, 480});
+    const ui::Node card = ui::AddCard(window, "guessedCard", "ui/card_answer_selected", {480, 560});
     ui::Sway(ui::BounceIn(card, 0.15f), 5, 1.2f);
-    popup.iconImg = ui::Pulse(card.AddImage("iconImg", Sprite()).Size(340, 340).At(0, 10), 0.06f, 0.6f);
+    popup.iconImg = ui::Pulse(card.AddImage("iconImg", Sprite()).Size(380, 380).At(0, 10), 0.06f, 0.6f);
     ui::BounceIn(card.AddImage("tick", "icons/tick").At(ui::kBottomRight, -20, 30), 0.45f);
 }
 
 // It covers the guessed card.
 void AddLittleStage(ui::Node window, QuizCorrectPopup& popup) {
-    constexpr float kFeet = -290;
+    constexpr float kFeet = -305;
     const ui::Node stage = ui::BounceIn(window.AddPanel("showCharacterObj").Hidden());
     stage.AddImage("rim", "ui/rounded").Stretch().Tint(theme::kInk).BorderScale(1.25f);
     stage.AddImage("wall", "ui/rounded").Stretch(10).Tint(theme::kPurple);
@@ -34,14 +34,14 @@ void AddLittleStage(ui::Node window, QuizCorrectPopup& popup) {
     ParticleEffect& notes = ui::AddBurst(stage, "notes", {"note", "notes", "sparkle"});
     notes.playOnEnable = true;
     notes.repeatSeconds = 0.6f;  // a beat of the song
-    notes.count = 5;
+    notes.count = 6;
     notes.size = {56, 84};
-    notes.direction = {-10, 190};
-    notes.speed = {700, 950};
+    notes.direction = {25, 155};
+    notes.speed = {900, 1150};
     notes.spin = {-60, 60};
     notes.gravity = 0;
 
-    const ui::Node figure = stage.AddChild("character").At(0, kFeet).Scale(0.7f);
+    const ui::Node figure = stage.AddChild("character").At(0, kFeet).Scale(0.78f);
     auto& skeleton = figure.Add<SkeletonGraphic>();
     auto& controller = figure.Add<SpineUIAnimationController>();
     controller.spineSkeleton = skeleton;
@@ -67,7 +67,7 @@ void AddCannons(ui::Node card) {
 }  // namespace
 
 void BuildCorrectPopup(ui::Node root) {
-    const ui::Popup frame = ui::BuildPopup(root, "That's right!", {940, 1230});
+    const ui::Popup frame = ui::BuildPopup(root, "That's right!", {940, 1370});
     auto& popup = root.Add<QuizCorrectPopup>();
     popup.popupAnimatorController = frame.animator;
     popup.audioObjectController = AddSpeaker(root);
@@ -96,7 +96,7 @@ void BuildLosePopup(ui::Node root) {
 
     const ui::Node friendly = frame.card.AddChild("friend").At(ui::kTop, 0, -340);
     friendly.AddImage("glow", "ui/glow").Size(620, 500).Tint(theme::kYellow);
-    ui::Sway(friendly.AddImage("face", "reactions/wink").Size(340, 340), 7, 2);
+    ui::Sway(friendly.AddImage("face", "reactions/sing").Size(340, 340), 7, 2);
     for (const float side : {-1.f, 1.f}) {
         const ui::Node heart = friendly.AddImage("heart", "particles/heart").Size(96, 96).Tint(theme::kPink);
         ui::Bob(heart.At(270 * side, 30 * side).Rotate(-15 * side), 16, 2, side / 4);
