@@ -86,7 +86,7 @@ Routine SplashSceneManager::StartWithAppOpen() {
 // This one does not wait for the bar.
 Routine SplashSceneManager::StartWithYandexAppOpen() {
     const Ref<YandexAppOpenManager> yandex = YandexAppOpenManager::Instance();
-    co_await UntilAtMost(maxTimeWaitLoadAppOpenSceneStart,
+    co_await UntilAtMost(currentTimeWaitLoadAppOpenStart, maxTimeWaitLoadAppOpenSceneStart,
                          [&] { return API::adsConfigLoaded && yandex->IsAppOpenStartIsVaiable(); });
     Log::Info("ShowAppOpen:2");
     yandex->ShowAppOpen();
