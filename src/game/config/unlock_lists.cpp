@@ -8,7 +8,7 @@ namespace UnlockLists {
 namespace {
 
 struct List {
-    const std::vector<int>& (GameData::*get)() const;
+    const std::vector<int>& (Vantrel::SaveData::SavedFields::*get)() const;
     void (GameData::*add)(int);
 };
 
