@@ -25,7 +25,7 @@ ui::Node AddHowToPlay(ui::Node screen) {
     constexpr float kIcon = 116;
     const ui::Node tips = card.AddColumn("tips").Stretch({60, 150, 60, 80}).Spacing(14);
     ui::Bob(AddTip(tips, "Drag a card onto the stage").AddImage("hand", "ui/hand").Size(96, 120), 8, 1);
-    const ui::Node ring = AddTip(tips, "It joins in when the ring runs out").Scale(0.7f);
+    const ui::Node ring = AddTip(tips, "It joins in when\nthe ring runs out").Scale(0.7f);
     ring.AddImage("back", "ui/ring_back");
     ring.AddImage("fill", "ui/ring_fill").Filled(Image::Fill::CounterClockwise, 0.7f);
     ui::AddRoundFace(AddTip(tips, "Hush a Bopplet"), "face", Tone::Blue, "icons/sound_on", kIcon);

@@ -13,7 +13,7 @@ namespace beat {
 using BoppletBeat::CharacterBeatUIController;
 using BoppletBeat::GameBeatMenu;
 
-inline constexpr Vec2 kSlotSize{270, 550};
+inline constexpr Vec2 kSlotSize{270, 570};
 inline constexpr float kTrayHeight = 316;
 inline constexpr float kTabHeight = 136;
 

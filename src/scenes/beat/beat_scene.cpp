@@ -16,8 +16,8 @@ namespace {
 
 // Every loop, spooky or not, is four bars at 100 beats a minute.
 constexpr float kLoopSeconds = 9.6f;
-constexpr float kBackRowY = 285;
-constexpr float kFrontRowY = -290;
+constexpr float kBackRowY = kSlotSize.y / 2;
+constexpr float kFrontRowY = -kBackRowY;
 
 bool IsSpookyTheme() {
     return ui::PictureOf(GameData::stateSelect) == ui::PictureOf(StateGame::Horror);
@@ -47,21 +47,25 @@ void AddTopBar(ui::Node panel, GameBeatMenu& menu) {
     ui::AddRoundFace(replay, "face", ui::Tone::Pink, "icons/replay", 116);
 }
 
-// Three on a riser, then four in front.
-void AddSlots(ui::Node room, GameBeatMenu& menu) {
-    const ui::Node arena = ui::AddFitted(room, "arena", {4 * kSlotSize.x, 1140}, 1.12f);
+void AddRiser(ui::Node arena) {
     for (const float side : {-1.f, 1.f}) {
-        if (IsSpooky()) continue;
-        const ui::Node balloons = arena.AddImage("balloons", "stage/balloons").Scale(0.7f);
-        ui::Sway(balloons.At(side * 470, kBackRowY + 10).Pivot(ui::kBottom), 4, 3.2f, side / 4);
+        if (!IsSpooky()) {
+            const ui::Node balloons = arena.AddImage("balloons", "stage/balloons").Scale(0.7f);
+            ui::Sway(balloons.At(side * 490, kBackRowY + 10).Pivot(ui::kBottom), 4, 3.2f, side / 4);
+        }
+        arena.AddImage("speaker", Themed("stage/speaker")).Scale(0.75f).At(side * 500, kBackRowY - 186);
     }
-    for (const float side : {-1.f, 1.f})
-        arena.AddImage("speaker", Themed("stage/speaker")).Scale(0.75f).At(side * 500, kBackRowY - 180);
-    arena.AddImage("deck", Themed("stage/deck")).At(0, kBackRowY - 186);
+    arena.AddImage("deck", Themed("stage/deck")).At(0, kBackRowY - 180);
+}
+
+// Three on the riser, then four in front.
+void AddSlots(ui::Node room, GameBeatMenu& menu) {
+    const ui::Node arena = ui::AddFitted(room, "arena", kSlotSize * Vec2{4, 2}, 1.12f);
+    AddRiser(arena);
+    const ui::Node lights = arena.AddPanel("lights");
 
     int key = 0;
     const auto addRow = [&](int count, float pitch, float y) {
-        const ui::Node lights = arena.AddPanel("lights");
         for (int i = 0; i < count; ++i) {
             const Vec2 place{(i - (count - 1) / 2.f) * pitch, y};
             menu.listCharacterBeatUIControl.Add(key++, AddSlot(arena, lights, place, menu));
@@ -83,14 +87,13 @@ void BuildMenu(ui::Node root) {
 
     // Raised, so that the riser stands on its ground. The tray covers what that lays bare.
     ui::AddBackdrop(root, ui::PictureOf(IsSpooky() ? StateGame::Horror : GameData::stateSelect)).At(0, 220);
+    const ui::Node stage = ui::AddSafeArea(root);
     menu.normalObj = {AddCurtains(root, "normalObj", IsSpookyTheme())};
     menu.horrorObj = {AddCurtains(root, "horrorObj", true)};
-
     const ui::Node panel = ui::AddSafeArea(root);
-    const ui::Node room =
-        panel.AddChild("room").Stretch({0, theme::kTopBarHeight, 0, kTrayHeight + kTabHeight});
+
     AddTopBar(panel, menu);
-    AddSlots(room, menu);
+    AddSlots(stage.AddChild("room").Stretch({0, theme::kTopBarHeight, 0, kTrayHeight + kTabHeight}), menu);
     AddTray(panel, menu);
     AddTutorialHand(root, menu);
     menu.objTutorial = AddHowToPlay(root);

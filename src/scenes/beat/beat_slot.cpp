@@ -12,9 +12,9 @@ namespace {
 
 using ui::Tone;
 
-constexpr float kFigureScale = 0.4f;
+constexpr float kFigureScale = 0.43f;
 // Above the slot's middle.
-constexpr float kFeetY = -92;
+constexpr float kFeetY = -108;
 // Two fit across a slot.
 constexpr float kTouchSize = 135;
 
@@ -52,7 +52,7 @@ void AddControls(ui::Node root, CharacterBeatUIController& slot) {
     const Control remove = AddControl(controls, "xBtn", Tone::Red, "icons/close", 68);
     slot.xBtn = remove.button.At(ui::kTopRight, -kTouchSize / 2, -kTouchSize / 2);
     slot.xIconImg = remove.icon;
-    ui::Node(remove.button->Child(0)).At(26, 40);
+    ui::Node(remove.button->Child(0)).At(30, 26);
 }
 
 SpineUIAnimationController& AddPlainFigure(ui::Node parent, std::string name) {
@@ -113,7 +113,7 @@ CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 place, 
     lighting.slot = slot;
     lighting.cycleRing = menu.enduraceReplayImg.Get();
     const ui::Node light = lights.AddChild("light").At(place.x, place.y + kFeetY);
-    lighting.spotlight = light.AddImage("spotlight", "ui/spotlight").Size(330, 680).At(0, 300);
+    lighting.spotlight = light.AddImage("spotlight", "ui/spotlight").Size(340, 760).At(0, 340);
     lighting.soloRays =
         ui::Spin(ui::BounceIn(
                      light.AddImage("soloRays", "ui/rays").Size(760, 760).At(0, 190).Tint(theme::kYellow)),
