@@ -1,0 +1,157 @@
+#include "drive/objects.h"
+#include "engine/platform/input.h"
+#include "game/beat/bopplet_beat_game_manager.h"
+#include "game/beat/game_beat_menu.h"
+#include "kit/screens/canvas_manager.h"
+#include "player/game_data.h"
+#include "scenes/game_test.h"
+
+namespace BoppletBeat {
+namespace {
+
+class BeatStageTest : public GameTest {
+protected:
+    void Open(const std::string& services = "{}") {
+        Start("GamePlayBeat", services);
+        Drive("tap btnTrending");
+    }
+
+    static BoppletBeatGameManager& Stage() { return *BoppletBeatGameManager::Instance(); }
+    static GameBeatMenu& Menu() { return *GameBeatMenu::Instance(); }
+    static CharacterBeatUIController& Slot(int key) { return *Menu().listCharacterBeatUIControl.Item(key); }
+    // Of the featured ones, which follow the one saved mix.
+    static SelectBeatItemUIController& Card(int index) {
+        return *Menu().listSelectBeatItemControl[index + 1];
+    }
+    static void Fill(int key) { Slot(key).CheckSelectBeat(&Card(key)); }
+
+    static const AudioSource& Sound(int key) { return *Slot(key).audioObjectController->audioSource; }
+    static const TrackEntry& Dance(int key) { return *Slot(key).spineHead->model->State().Current(0); }
+    static bool RatingShows() { return CanvasManager::Instance()->IsShowing(eUIName::RatePopup); }
+};
+
+TEST_F(BeatStageTest, AMixWaitsForTheNextCycleAndTheLastOneStopsIt) {
+    Open();
+    Fill(0);
+    EXPECT_TRUE(Sound(0).IsPlaying());
+    RunSeconds(3);
+    Fill(1);
+    RunSeconds(6.5);
+    EXPECT_FALSE(Sound(1).IsPlaying());
+    RunSeconds(1);
+    EXPECT_NEAR(Sound(1).Position(), 0.9, 0.04);
+    EXPECT_EQ(Sound(1).Position(), Sound(0).Position());
+
+    Tap(Slot(0).GetObject());
+    Tap(Slot(1).xBtn->GetObject());
+    const float left = Menu().enduraceReplayImg->FillAmount();
+    RunSeconds(2);
+    EXPECT_EQ(Menu().enduraceReplayImg->FillAmount(), left);
+    Fill(2);
+    EXPECT_TRUE(Sound(2).IsPlaying());
+}
+
+TEST_F(BeatStageTest, DancersIdleUntilTheirLoopStartsAndThenKeepItsTime) {
+    Open();
+    Fill(0);
+    Fill(1);
+    RunSeconds(10);
+    Slot(1).XBtnClick();
+    Fill(1);
+    EXPECT_EQ(Dance(1).animation->name, "idle");
+
+    Slot(0).SoundBtnClick();
+    RunSeconds(41);
+    Slot(0).SoundBtnClick();
+    RunFrames();
+    EXPECT_NE(Dance(1).animation->name, "idle");
+    for (const int key : {0, 1}) EXPECT_NEAR(Dance(key).time, Sound(key).Position() - 0.04, 0.02);
+
+    // The idle animation that an emptied slot has coming must not cut into a dance.
+    Stage().RemoveAllBeat();
+    Fill(0);
+    RunSeconds(0.1);
+    Slot(0).XBtnClick();
+    RunSeconds(0.3);
+    Fill(0);
+    RunSeconds(1.1);
+    EXPECT_EQ(Slot(0).spineUIAnimationController->CurrentAnimationState(), "animation");
+}
+
+TEST_F(BeatStageTest, MuteAndSolo) {
+    Open();
+    for (const int key : {0, 1, 2}) Fill(key);
+    // One letter for each of four slots: plays, muted, solo, solo and muted (X), or empty.
+    const std::vector<std::pair<std::string, std::string>> steps{
+        {"tap soundBtn#1", "pmp-"},     {"tap headphoneBtn#1", "mSm-"}, {"tap headphoneBtn#0", "Smm-"},
+        {"drag card#3 slot#3", "Smmm"}, {"tap soundBtn#0", "Xmmm"},     {"tap soundBtn#0", "Smmm"},
+        {"tap soundBtn#2", "pmpm"},     {"tap headphoneBtn#3", "mmmS"}, {"tap headphoneBtn#3", "pppp"},
+        {"tap headphoneBtn#1", "mSmm"}, {"tap slot#1", "p-pp"}};
+    for (const auto& [line, expected] : steps) {
+        Drive(line);
+        std::string state;
+        for (const int key : {0, 1, 2, 3}) {
+            const bool muted = Sound(key).mute;
+            state += !Slot(key).HaveBeat() ? '-' : "pmSX"[2 * Slot(key).isPlayAlone + muted];
+            EXPECT_EQ(Slot(key).objCharacter->ActiveSelf(), Slot(key).HaveBeat() && !muted) << line;
+        }
+        ASSERT_EQ(state, expected) << line;
+    }
+}
+
+TEST_F(BeatStageTest, ACardFillsOneEmptySlot) {
+    Open();
+    EXPECT_EQ(Card(1).Head->model->GetSkeleton().SkinName(), "head6_nor") << "its tab began hidden";
+    Drive("drag card objUp#2\ndrag card slot#0\ndrag card#1 slot#2");
+    EXPECT_EQ(Slot(2).currentSelectBeatItemUI.Get(), &Card(0));
+    EXPECT_EQ(Stage().currentCharacterBeatCount, 1);
+
+    // A drag that is cut short is no drop.
+    Input::Press(CenterOf(Card(1).GetObject()));
+    Input::Move(CenterOf(Slot(4).GetObject()));
+    RunFrames();
+    ASSERT_TRUE(Card(1).IsDraging);
+    Drive("focus off\nfocus on");
+    EXPECT_FALSE(Slot(4).HaveBeat());
+    EXPECT_TRUE(Card(1).Head->GetObject().IsWithin(Card(1).GetObject()));
+}
+
+TEST_F(BeatStageTest, ARatingIsAskedForOnceTheStageHasBeenFullOftenEnough) {
+    Open(R"({"remoteConfig": {"RateConfig": {"CanShow": true, "CountShowGuessVoiceMode": 2}}})");
+    for (int key = 0; key < 7; ++key) Fill(key);
+    RunSeconds(10);
+    EXPECT_FALSE(RatingShows());
+
+    Slot(3).XBtnClick();
+    Fill(3);
+    Drive("tap settingBtn\nwait 10");
+    EXPECT_TRUE(RatingShows());
+    EXPECT_FALSE(CanvasManager::Instance()->IsShowing(eUIName::SettingPopup));
+
+    CanvasManager::Instance()->Pop(eUIName::RatePopup);
+    GameData::Instance()->SetRated();
+    RunSeconds(10);
+    EXPECT_FALSE(RatingShows());
+}
+
+TEST_F(BeatStageTest, TheAutomaticAdFiresOnceAndAgainAfterReplaysInterstitial) {
+    Open(R"({"adAutoCloseSeconds": 1, "remoteConfig": {
+        "ApiInfor": {"LevelStartShowInter": 0},
+        "ShowAdConfig": {"InterResetBeat": true, "TimeAutoShowInterGameBeat": 5}}})");
+    Fill(0);
+    RunSeconds(4);
+    EXPECT_FALSE(Stage().IsWatingShowAd);
+    RunSeconds(2);
+    EXPECT_TRUE(Stage().IsWatingShowAd);
+
+    Drive("tap replayBeatBtn");
+    EXPECT_TRUE(Slot(0).HaveBeat()) << "until the ad has closed";
+    ASSERT_TRUE(RunUntil([] { return !Slot(0).HaveBeat(); }));
+    RunSeconds(4);
+    EXPECT_FALSE(Stage().IsWatingShowAd);
+    RunSeconds(2);
+    EXPECT_TRUE(Stage().IsWatingShowAd);
+}
+
+}  // namespace
+}  // namespace BoppletBeat
