@@ -33,7 +33,8 @@ std::vector<float> Band(const Loops& loops) {
 double Unexplained(std::span<const float> sound, const Loops& loops) {
     const std::vector<float> band = Band(loops);
     double best = 1;
-    for (int start = 0; start < kLoop; start += kFrame) {
+    // The speaker starts a loop on its second sample, which makes it fade in.
+    for (int start = 1; start < kLoop; start += kFrame) {
         double both = 0, soundEnergy = 1e-9, bandEnergy = 1e-9;
         for (std::size_t i = 0; i < sound.size(); i += 23) {
             const double expected = band[(start + i) % kLoop];
@@ -110,7 +111,7 @@ TEST_F(BeatPlayTest, TheHandShowsUntilTheFirstDrop) {
 
 TEST_F(BeatPlayTest, OddSavedMixesLeaveTheStagePlayable) {
     PlayStage("until GameBeatMenu");
-    const std::string playFeatured = "tap btnTrending\ndrag card slot#6\nwait 10\ntap soundBtn\n";
+    const std::string playFeatured = "tap btnTrending\ndrag card slot#6\nwait 1\ntap soundBtn\n";
 
     SaveMixes("[]");
     EXPECT_THAT(PlayStage("until GameBeatMenu\nwait 2\ntree\n" + playFeatured).output,

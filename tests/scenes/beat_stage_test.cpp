@@ -61,7 +61,7 @@ TEST_F(BeatStageTest, DancersIdleUntilTheirLoopStartsAndThenKeepItsTime) {
     EXPECT_EQ(Dance(1).animation->name, "idle");
 
     Slot(0).SoundBtnClick();
-    RunSeconds(41);
+    RunSeconds(22);
     Slot(0).SoundBtnClick();
     RunFrames();
     EXPECT_NE(Dance(1).animation->name, "idle");

@@ -28,7 +28,7 @@ ui::Node AddCurtains(ui::Node screen, std::string name, bool spooky) {
     for (const float side : {-1.f, 1.f}) {
         const ui::Node wing = frame.AddChild("wing").At(side < 0 ? ui::kTopLeft : ui::kTopRight, 0, 0);
         wing.GetTransform().SetScale({-side, 1});
-        if (spooky) wing.AddImage("cobweb", "stage/cobweb").Size(260, 260).At(200, -240);
+        if (spooky) wing.AddImage("cobweb", "stage/cobweb").Size(220, 220).At(130, -260);
         wing.AddImage("curtain", Themed("stage/curtain", spooky)).Size(130, 520).At(65, -260);
     }
     frame.AddImage("lights", Themed("stage/lights", spooky)).At(ui::kTop, 0, -180);
