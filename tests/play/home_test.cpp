@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "play/play_test.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+int Count(const std::string& text, std::string_view word) {
+    int count = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+class HomeTest : public PlayTest {
+protected:
+    // What is on screen after the script.
+    std::string Tree(const std::string& script, const std::string& services = "{}") {
+        return Play(script + "\nwait 0.5\ntree\n", {"--services", ServicesFile(services)}).output;
+    }
+};
+
+TEST_F(HomeTest, AWeekOfGifts) {
+    const auto visit = [this](int day, const std::string& script) {
+        return Play("until HomeMenu\n" + script, {"--now", fmt::format("2027-01-{}T10:00:00", 10 + day)})
+            .output;
+    };
+    EXPECT_EQ(Count(visit(0, "tap btnDailyReward\ntap btnClaim\ntree\n"), "objTick"), 2);
+    // The popup opens by itself, and closes by itself after the claim.
+    for (int day = 1; day <= 5; ++day)
+        EXPECT_EQ(Count(visit(day, "tap btnClaim\ntree\ntap settingBtn\n"), "objTick"), day + 2);
+    const std::string after = visit(6, "tap btnDailyReward\nwait 0.5\ntree\nback\ntap settingBtn\n");
+    EXPECT_EQ(Count(after, "objTick"), 7);
+}
+
+TEST_F(HomeTest, SettingsSurviveARestartAndSilenceTheMusic) {
+    const std::string before =
+        Tree("tap settingBtn\ntap musicBtn\ntap vibrationBtn\nback\ntap btnMixNomal\n");
+    EXPECT_THAT(before, Not(HasSubstr("musicBtn")));
+
+    const std::string after = Play("tap settingBtn\nwait 2\ntree\n", {"--wav", "a.wav"}).output;
+    EXPECT_THAT(after, HasSubstr("musicTitleTxt \"OFF\""));
+    EXPECT_THAT(after, HasSubstr("soundTitleTxt \"ON\""));
+    EXPECT_THAT(after, HasSubstr("vibrationTitleTxt \"OFF\""));
+    std::vector<float> sound = Recording("a.wav");
+    // All but the click of the button.
+    sound.erase(sound.begin() + 48000 * 5, sound.end() - 48000);
+    EXPECT_LT(std::abs(std::ranges::max(sound, {}, [](float sample) { return std::abs(sample); })), 0.001f);
+}
+
+TEST_F(HomeTest, TheBackKeyClosesOnlyTheTopmostScreen) {
+    const std::string script = "tap btnMixBeat\ntap btnPlay\nwait 0.5\nback\n";
+    const std::string once = Tree(script);
+    EXPECT_THAT(once, HasSubstr("txtModeGame \"Mix Beat\""));
+    EXPECT_THAT(once, Not(HasSubstr("btnUnlock")));
+    EXPECT_THAT(Tree(script + "wait 0.1\nback\n"), Not(HasSubstr("txtModeGame")));
+}
+
+TEST_F(HomeTest, OnlyAVideoWatchedToItsEndOpensTheStageAndThatIsRemembered) {
+    const std::string toCard = "tap btnMixBeat\ntap btnOpenMode#1\n";
+    const std::string video = toCard + "tap btnUnlock\nwait 2\n";
+    EXPECT_THAT(Tree(toCard + "tap btnUnlock\n", R"({"ads": "no-fill"})"),
+                HasSubstr("unavailable at the moment"));
+    EXPECT_THAT(Tree(video, R"({"ads": "no-reward", "adAutoCloseSeconds": 1})"), HasSubstr("btnUnlock"));
+    EXPECT_THAT(Tree(video, R"({"adAutoCloseSeconds": 1})"), HasSubstr("GameBeatMenu"));
+    EXPECT_THAT(Tree(toCard), HasSubstr("GameBeatMenu"));
+}
+
+TEST_F(HomeTest, EveryEntryLeadsToItsModeAndBack) {
+    const std::pair<const char*, const char*> trips[] = {{"btnMixHorror\ntap btnPlay#4", "ModeMixControl"},
+                                                         {"btnBeatNormal", "GameBeatMenu"},
+                                                         {"btnBeatHorror", "GameBeatMenu"},
+                                                         {"btnGuessVoice", "GuessVoiceGameMenu"}};
+    std::string script;
+    for (const auto& [entry, screen] : trips)
+        script += fmt::format("tap {}\nuntil {}\nwait 0.5\nback\nuntil HomeMenu\n", entry, screen);
+    Play(script);
+    std::vector<std::string> modes;
+    for (const Json& report : Events("select_mode")) modes.push_back(report.At("play_mode").AsString());
+    EXPECT_THAT(modes, testing::ElementsAre("beat_normal", "beat_horror", "guess_voice"));
+}
+
+TEST_F(HomeTest, OutOfTheBoxNoAdShowsHoweverLongThePlayerIdles) {
+    EXPECT_THAT(Tree("until HomeMenu\nwait 21\n"), Not(HasSubstr("Test ad")));
+}
+
+TEST_F(HomeTest, EveryStartAdLeadsHome) {
+    const struct {
+        const char* choice;
+        const char* services;
+        const char* shown;
+    } cases[] = {
+        {R"("ShowAppOpenSplash": true, "ShowInterSplash": 1)", R"("ads": "fill")", "app_open admob"},
+        {R"("ShowAppOpenSplash": true)", R"("ads": "no-fill")", ""},
+        {R"("ShowInterSplash": 1)", R"("mainManager": "levelplay")", "interstitial admob"},
+        {R"("ShowInterSplash": 2)", R"("mainManager": "levelplay")", "interstitial ironSource"},
+        {R"("ShowInterSplash": 2)", R"("ads": "show-fails")", ""},
+    };
+    std::size_t seen = 0;
+    for (const auto& [choice, services, shown] : cases) {
+        Tree("tap settingBtn\n",
+             fmt::format(R"({{{}, "adAutoCloseSeconds": 1, "remoteConfig": {{"ApiInfor": {{{},
+            "LevelStartShowBanner": 99, "MaxTimeWaitLoadAdsSceneStart": 3,
+            "MaxTimeWaitLoadAppOpenSceneStart": 3}}}}}})",
+                         services, choice));
+        std::string ads;
+        for (const auto reports = Events("ads"); seen < reports.size(); ++seen) {
+            const Json& ad = reports[seen];
+            if (ad.At("ad_state") == "ShowSuccess")
+                ads += ad.At("ad_format").AsString() + " " + ad.At("mediation").AsString();
+        }
+        EXPECT_EQ(ads, shown) << choice << services;
+    }
+}
+
+TEST_F(HomeTest, EachGuardStandsInTheWayUntilItIsAnswered) {
+    Tree("until HomeMenu\ntap btnConsent\ntap settingBtn\n", R"({"consentRequired": true})");
+
+    EXPECT_THAT(Tree("until HomeMenu\ntap retryButton\nback\n", R"({"network": false})"),
+                HasSubstr("noInternetPopup"));
+
+    const auto update = [](bool forced) {
+        return fmt::format(
+            R"({{"remoteConfig": {{"StoreConfig": {{"ListVersion": ["99"], "ForceUpdate": {}}}}}}})", forced);
+    };
+    Tree("until HomeMenu\ntap laterBtn\ntap settingBtn\n", update(false));
+    const std::string forced = Tree("until HomeMenu\ntap updateBtn\nback\n", update(true));
+    EXPECT_THAT(forced, HasSubstr("updateBtn"));
+    EXPECT_THAT(forced, Not(HasSubstr("laterBtn")));
+}
