@@ -163,6 +163,8 @@ TEST_F(GameDataTest, AFileThatCannotBeReadIsLeftAlone) {
 }
 
 TEST_F(GameDataTest, AFullDiskLeavesTheOldFileWhole) {
+    const TypeMixModel saved{.idHead = 7};
+    data->AddListListTypeMixModel(saved);
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit tiny{20, before.rlim_max};
@@ -172,9 +174,9 @@ TEST_F(GameDataTest, AFullDiskLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &before);
 
     EXPECT_EQ(Logged(Log::Level::Error, "ListTypeMixModel : "), 1);
-    EXPECT_EQ(data->ListTypeMixModel().size(), 2u);
+    EXPECT_EQ(data->ListTypeMixModel().size(), 3u);
     Relaunch();
-    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix));
+    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, saved));
 }
 
 // BOPPLET_KILLS=5000 makes a long run of it.
