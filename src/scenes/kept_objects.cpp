@@ -13,6 +13,7 @@
 #include "player/game_data.h"
 #include "scenes/ad_objects.h"
 #include "scenes/guards.h"
+#include "scenes/promotion.h"
 #include "scenes/reporting_objects.h"
 #include "scenes/widgets.h"
 
@@ -57,5 +58,6 @@ void AddKeptObjects(ui::Node root) {
     AddToasts(kept);
     BuildReportingObjects(kept.GetObject());
     BuildAdObjects(kept.GetObject());
+    BuildPromotionObjects(kept.GetObject());
     AddGuards(kept);
 }

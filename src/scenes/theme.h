@@ -40,6 +40,7 @@ inline constexpr float kBodyText = 52;
 inline constexpr float kSmallText = 38;
 
 // Canvases above the scene's own, which is at 0.
+inline constexpr int kPromotionOrder = 90;
 inline constexpr int kToastOrder = 100;
 inline constexpr int kAdOrder = 150;
 inline constexpr int kGuardOrder = 200;

@@ -5,6 +5,7 @@
 #include "kit/audio/audio_object_controller.h"
 #include "scenes/flourish.h"
 #include "scenes/mix/mix_pieces.h"
+#include "scenes/promotion.h"
 #include "scenes/scene_frame.h"
 #include "scenes/widgets.h"
 
@@ -77,7 +78,8 @@ void BuildWinPanel(ui::Node panel, ModeMixControl& screen) {
     AddConfetti(area, arena);
     AddRibbon(area);
 
-    // The band below them is the more-games strip's.
+    AddMoregameStrip(area).At(ui::kBottom, 0, 170);
+
     const auto button = [&](const char* name, float side, ui::Tone tone, const char* icon, const char* text) {
         const ui::Node holder = area.AddChild("holder").At(ui::kBottom, 260 * side, 450);
         return ui::AddButton(ui::BounceIn(holder, kButtonDelay), name, tone, icon, text, {500, 180});

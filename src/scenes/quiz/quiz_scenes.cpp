@@ -5,6 +5,7 @@
 #include "game/quiz/guess_voice.h"
 #include "game/start/scene_load_manager.h"
 #include "scenes/flourish.h"
+#include "scenes/promotion.h"
 #include "scenes/quiz/quiz_pieces.h"
 #include "scenes/scene_frame.h"
 #include "scenes/widgets.h"
@@ -64,6 +65,7 @@ void BuildVoiceScreen(ui::Node root) {
     screen.audioObjectController = AddSpeaker(root);
     const Board board = BuildBoard(root, screen, "quiz_voice", "Guess Voice");
     screen.listAnswerVoiceSlotController = board.cards;
+    AddPubScaleSlot(board.room, "guess_voice");
 
     board.clue.AddImage("display", "ui/rounded").Stretch().Tint(theme::kInk);
     AddSpectrum(board.clue, *screen.audioObjectController->audioSource);

@@ -3,31 +3,17 @@
 #include "engine/platform/device.h"
 #include "services/local/local_support.h"
 #include "services/local/test_ads/test_ad.h"
+#include "services/local/test_ads/test_ad_response.h"
 
 namespace {
 
 constexpr float kBannerHeight = 145;
 
-class Response final : public IResponseInfoClient {
-public:
-    explicit Response(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
-
-    std::string ToString() const override { return "A test ad for " + adUnitId_; }
-    AdapterResponseInfo GetLoadedAdapterResponseInfo() const override { return nullptr; }
-    std::vector<AdapterResponseInfo> GetAdapterResponses() const override { return {}; }
-    TextMap GetResponseExtras() const override { return {}; }
-    std::string GetMediationAdapterClassName() const override { return "TestAdAdapter"; }
-    std::string GetResponseId() const override { return LocalId(adUnitId_); }
-
-private:
-    std::string adUnitId_;
-};
-
 template <class Interface>
 class LocalAd : public Interface {
 public:
     LocalAd(TestAdFormat format, const std::string& adUnitId)
-        : ad(format, "AdMob"), response_(std::make_shared<Response>(adUnitId)) {
+        : ad(format, "AdMob"), response_(TestAdResponse(adUnitId)) {
         ad.onClicked = [this] { this->clicked.Emit(); };
         ad.onPaid = [this](const AdValue& value) {
             this->impressionRecorded.Emit();

@@ -8,6 +8,7 @@
 #include "services/local/local_consent.h"
 #include "services/local/local_level_play.h"
 #include "services/local/local_messaging.h"
+#include "services/local/local_pub_scale.h"
 #include "services/local/local_remote_config.h"
 #include "services/local/local_startup.h"
 #include "services/local/local_yandex.h"
@@ -25,5 +26,6 @@ void ProvideStandIns(const StandInSettings& settings) {
     Services::Provide<AdmobService>(std::make_shared<LocalAdmob>());
     Services::Provide<LevelPlayService>(std::make_shared<LocalLevelPlay>());
     Services::Provide<YandexService>(std::make_shared<LocalYandex>());
+    Services::Provide<PubScaleService>(std::make_shared<LocalPubScale>());
     Services::Provide<JavaBridge>(std::make_shared<LocalJavaHost>());
 }

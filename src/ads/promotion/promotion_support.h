@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/scene/signal.h"
+
+// What all cross-promotions share.
+
+// The store's web address, which is a setting, and the path to which a package id is added.
+std::string StoreLinkPrefix();
+// The package id in a link that is either a store page or the id itself.
+std::string GetPackage(std::string link);
+// The store page for a link of either form.
+std::string StorePage(const std::string& link);
+
+// Downloads a picture for as long as the owner is switched on; `done` gets none when that fails. A link such
+// as "content:promo/jelly_dive_icon" names a picture that ships with the game, and needs no server.
+void FetchPicture(Component& owner, const std::string& link, Callback<Sprite> done);
+// The same for a game's icon, except that a failure is only logged.
+void FetchIcon(Component& owner, const std::string& link, Callback<Sprite> arrived);
+
+void ReportMoregame(const std::string& eventName, const std::string& gameName);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/ui/node.h"
+
+// The managers of the cross-promotion and of the PubScale slots, with their templates.
+void BuildPromotionObjects(Object& kept);
+
+// A row of our other games' icons, which is there only when the remote configuration has some to show.
+ui::Node AddMoregameStrip(ui::Node parent);
+
+// Takes a band for a PubScale slot from the bottom of `room`, when the ad gates allow one.
+void AddPubScaleSlot(ui::Node room, std::string adTag);
