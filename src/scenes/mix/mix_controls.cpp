@@ -94,7 +94,6 @@ void AddTray(ui::Node panel, ModeMixControl& screen) {
     screen.btnNext = ui::AddButton(panel, "btnNext", ui::Tone::Green, "icons/next", "Next", {480, 152})
                          .At(ui::kBottom, 0, 98)
                          .Disabled();
-    screen.btnNext->disabledTint = kGhost;
 }
 
 }  // namespace mix

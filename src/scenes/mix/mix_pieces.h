@@ -10,8 +10,6 @@ namespace mix {
 inline constexpr float kTrayHeight = 660;
 // Where the character stands in the arena.
 inline constexpr Vec2 kFeet{0, -385};
-// Of a button that cannot be used yet.
-inline constexpr Color kGhost = kWhite.WithAlpha(0.4f);
 
 // The room between the top bar and the tray. The scenery, the character and the win panel lie in different
 // layers, each with an arena of its own; all are fitted alike, so their coordinates agree.

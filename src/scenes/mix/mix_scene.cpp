@@ -36,7 +36,7 @@ void BuildPlayPanel(ui::Node panel, ModeMixControl& screen) {
     constexpr Vec2 kCorner{theme::kMargin + theme::kRoundButton / 2, kTrayHeight + 96};
     screen.btnRanDom = ui::AddRoundButton(panel, "btnRanDom", Tone::Yellow, "icons/dice")
                            .At(ui::kBottomLeft, kCorner.x, kCorner.y);
-    screen.btnRanDom->disabledTint = kGhost;
+    screen.btnRanDom->disabledTint = kWhite.WithAlpha(0.4f);
     screen.btnReset = ui::AddRoundButton(panel, "btnReset", Tone::Red, "icons/reset")
                           .At(ui::kBottomRight, -kCorner.x, kCorner.y);
     AddTray(panel, screen);

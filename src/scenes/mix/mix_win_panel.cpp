@@ -85,7 +85,6 @@ void BuildWinPanel(ui::Node panel, ModeMixControl& screen) {
         return ui::AddButton(ui::BounceIn(holder, kButtonDelay), name, tone, icon, text, {500, 180});
     };
     win.btnOneMore = button("btnOneMore", -1, ui::Tone::Yellow, "icons/replay", "One More");
-    win.btnOneMore->disabledTint = kGhost;
     win.btnMixBeat = button("btnMixBeat", 1, ui::Tone::Green, "icons/stage", "Mix Beat");
 }
 
