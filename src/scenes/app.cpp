@@ -14,6 +14,7 @@
 #include "scenes/native_ad_templates.h"
 #include "scenes/popups.h"
 #include "scenes/quiz/quiz_scenes.h"
+#include "scenes/sdk_ad_overlay.h"
 #include "scenes/start_scene.h"
 #include "services/local/stand_ins.h"
 
@@ -30,6 +31,7 @@ void RegisterScenes() {
 
 void RegisterTemplates() {
     RegisterNativeAdTemplates();
+    RegisterSdkAdOverlay();
 }
 
 StandInSettings ReadStandInSettings(const std::string& overridesPath) {
