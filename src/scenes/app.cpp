@@ -49,9 +49,13 @@ StandInSettings ReadStandInSettings(const std::string& overridesPath) {
 
 }  // namespace
 
-App::App(AppOptions options) {
+void App::RegisterBuilders() {
     RegisterScenes();
     RegisterTemplates();
+}
+
+App::App(AppOptions options) {
+    RegisterBuilders();
     if (!options.scene.empty() && !Scenes::Exists(options.scene))
         throw std::runtime_error("unknown scene " + options.scene);
     Launch::firstScene = options.scene;

@@ -36,9 +36,9 @@ void AddSpectrum(ui::Node window, AudioSource& source) {
         std::vector<Color> colors;
     };
     const Layer layers[] = {
-        {1300, 400, {theme::kPurple, theme::kPink, theme::kPink}},
-        {4500, 280, {theme::kPink, theme::kOrange, theme::kYellow}},
-        {30000, 170, {theme::kBlue, theme::kTeal, theme::kGreen}},
+        {2500, 404, {theme::kPurple, theme::kPink, theme::kPink}},
+        {7500, 280, {theme::kPink, theme::kOrange, theme::kYellow}},
+        {27000, 156, {theme::kBlue, theme::kTeal, theme::kGreen}},
     };
     // The bands above 8 kHz hold little, and are left outside.
     const ui::Node view = window.AddChild("spectrum").Size(2 * 22 * (kBarThickness + kBarGap), 420).Masked();
