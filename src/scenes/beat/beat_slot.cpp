@@ -5,6 +5,7 @@
 #include "scenes/beat/slot_lighting.h"
 #include "scenes/character.h"
 #include "scenes/flourish.h"
+#include "scenes/scene_frame.h"
 #include "scenes/widgets.h"
 
 namespace beat {
@@ -102,9 +103,7 @@ void AddWaitingRing(ui::Node root, SlotLighting& lighting) {
 
 CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 place, const GameBeatMenu& menu) {
     const ui::Node root = arena.AddChild("slot").Size(kSlotSize).At(place.x, place.y).Touchable();
-    auto& source = root.Add<AudioSource>();
-    auto& sound = root.Add<AudioObjectController>();
-    sound.audioSource = source;
+    auto& sound = AddSpeaker(root);
     auto& slot = root.Add<CharacterBeatUIController>();
     slot.audioObjectController = sound;
     slot.mainEventTrigger = root.Add<EventTrigger>();
