@@ -135,6 +135,8 @@ public:
 
     void ShowAdsFake(AnalyticID::AdsType adsType, AdCallback onClosed);
 
+    // A full-screen request waits for its answer; its ad may not have opened yet.
+    bool HasPendingRequest() const;
     bool HaveInterOrRewardShowing() const;
     bool HaveBannerShowing() const;
     bool HaveNativeFullShowing() const;
@@ -169,7 +171,6 @@ private:
     void BuyRemoveAdsEventRegisterListener(Component*, const EventParams&);
 
     bool AnyManager(bool (AdsManager::*test)() const) const;
-    bool HasPendingRequest() const;
     void ShowInterstitial(AdsManager* manager, AdCallback onClosed, AnalyticID::LocationTracking location,
                           const AdTracking& addingTracking, bool showWithInterval, bool checkWithLevel);
     void CallbackRewardVideo(bool Success);

@@ -137,7 +137,11 @@ TEST_F(QuizTest, AFiftyFiftyCrossesJustOverHalfOfTheWrongCards) {
 
 TEST_F(QuizTest, AVideoHoldsTheCountdownAndHelpsOnlyWhenEarned) {
     Open("GuessEmoji", R"({"ads": "no-reward"})");
-    Drive("wait 2\ntap hintBtn\nwait 30");
+    RunSeconds(2);
+    // Twice, before the video has opened.
+    Menu().HintBtnClick();
+    Menu().HintBtnClick();
+    RunSeconds(30);
     EXPECT_NEAR(Menu().countdownTimeFillImg->FillAmount(), 0.8f, 0.03f);
     EXPECT_FALSE(Quiz().audioObjectController->IsPlaying());
 
@@ -171,7 +175,9 @@ TEST_F(QuizTest, RightAnswersAndLossesBothCountTowardsAnInterstitial) {
     EXPECT_EQ(Quiz().CurrentCountShowInterEndGame, 2);
 
     Tap(RightCard().GetObject());
-    Drive("until nextQuestionBtn\ntap nextQuestionBtn\nuntil btnCloseAd\nwait 5");
+    Drive("until nextQuestionBtn");
+    for (int tap = 0; tap < 2; ++tap) Scenes::Find<QuizCorrectPopup>()->NextQuestionBtnClick();
+    Drive("until btnCloseAd\nwait 5");
     EXPECT_EQ(Quiz().CurrentQuestion(), 1);
     Drive("tap btnCloseAd");
     AwaitCountdown();

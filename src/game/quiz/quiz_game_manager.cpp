@@ -184,6 +184,8 @@ void QuizGameManager::NextQuestion(bool isNext) {
 
 void QuizGameManager::AfterPacedAd(bool wanted, int threshold, LocationTracking location,
                                    std::function<void()> goOn) {
+    // A second tap must not start the next question behind the ad that the first one asked for.
+    if (API::Instance()->HasPendingRequest()) return;
     if (!wanted || CurrentCountShowInterEndGame < threshold) return goOn();
     const auto closed = [this, goOn](bool shown) {
         if (shown) CurrentCountShowInterEndGame = 0;

@@ -98,7 +98,8 @@ void QuizGameMenu::FiftyFiftyBtnClick() {
 }
 
 void QuizGameMenu::BuyHelp(ButtonName button, void (QuizGameMenu::*help)()) {
-    if (!QuizGameManager::Instance()->IsCanAnswer) return;
+    // A second tap would be refused, and its refusal would restart the countdown behind the video.
+    if (!QuizGameManager::Instance()->IsCanAnswer || API::Instance()->HasPendingRequest()) return;
     QuizGameManager::Instance()->PauseAnswer();
     const auto closed = [this, help](bool earned) {
         if (earned) (this->*help)();

@@ -21,7 +21,7 @@ constexpr float kBarGap = kBarThickness / 2;
 
 void BuildSpectrumBar(Object& root) {
     const ui::Node bar = ui::Node(root).Size(kBarThickness, kBarThickness);
-    bar.Add<Image>(Sprite::Load("ui/rounded_small"));
+    bar.Add<Image>(Sprite::Load("ui/spectrum_bar"));
     auto& controller = bar.Add<VisualizerObjectController>();
     controller.MainRect = bar;
     controller.MainImg = bar;
