@@ -49,13 +49,9 @@ StandInSettings ReadStandInSettings(const std::string& overridesPath) {
 
 }  // namespace
 
-void App::RegisterBuilders() {
+App::App(AppOptions options) {
     RegisterScenes();
     RegisterTemplates();
-}
-
-App::App(AppOptions options) {
-    RegisterBuilders();
     if (!options.scene.empty() && !Scenes::Exists(options.scene))
         throw std::runtime_error("unknown scene " + options.scene);
     Launch::firstScene = options.scene;

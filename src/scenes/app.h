@@ -11,9 +11,6 @@ public:
     // Throws on an unknown scene, an unreadable services file or an unusable data folder.
     explicit App(AppOptions options);
 
-    // Makes every scene, screen and template loadable by name.
-    static void RegisterBuilders();
-
     Engine& GetEngine() { return *engine_; }
 
 private:

@@ -113,13 +113,9 @@ ui::Node AddMoregameStrip(ui::Node parent) {
     return strip;
 }
 
-void AddPubScaleSlot(ui::Node room, std::string adTag) {
-    if (!API::CanShowPubscaleNative()) return;
-    Transform& rect = room.GetTransform();
-    const float band = kSlotSize.y + theme::kGap;
-    rect.SetOffsets(rect.OffsetMin() + Vec2{0, band}, rect.OffsetMax());
-
-    const ui::Node root = room.AddChild("pubScaleSlot").Size(kSlotSize).At(ui::kBottom, 0, -band / 2);
+Ref<Object> AddPubScaleSlot(ui::Node parent, std::string adTag) {
+    if (!API::CanShowPubscaleNative()) return nullptr;
+    const ui::Node root = parent.AddChild("pubScaleSlot").Size(kSlotSize);
     const ui::Node ad = root.AddPanel("nativeAd");
     NativeAdHolder& holder = Services::Get<PubScaleService>().AddHolder(ad.GetObject());
     holder.adTag = std::move(adTag);
@@ -134,4 +130,5 @@ void AddPubScaleSlot(ui::Node room, std::string adTag) {
     slot.imgPlaceHoldeMoreGame = AddFramedPicture(button, "imgPlaceHoldeMoreGame");
     slot.typeSizeImgMoreGamePubScale = TypeSizeImgMoreGamePubScale::S928x256;
     AddAdMark(button);
+    return root;
 }

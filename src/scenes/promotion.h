@@ -8,5 +8,5 @@ void BuildPromotionObjects(Object& kept);
 // A row of our other games' icons, which is there only when the remote configuration has some to show.
 ui::Node AddMoregameStrip(ui::Node parent);
 
-// Takes a band for a PubScale slot from the bottom of `room`, when the ad gates allow one.
-void AddPubScaleSlot(ui::Node room, std::string adTag);
+// Null when the ad gates allow none.
+Ref<Object> AddPubScaleSlot(ui::Node parent, std::string adTag);

@@ -100,8 +100,7 @@ Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop,
     const ui::Node room = area.AddChild("room").Stretch({0, theme::kTopBarHeight, 0, 10});
     const ui::Node sheet = ui::AddFitted(room, "board", {1060, 1700});
     const ui::Node frame = ui::AddCard(sheet, "frame", "ui/popup", {980, 620}).At(0, 470);
-    Board board{.room = room,
-                .clue = frame.AddChild("clue").Stretch({56, 110, 56, 74}),
+    Board board{.clue = frame.AddChild("clue").Stretch({56, 110, 56, 74}),
                 .barRow = sheet.AddChild("barRow").At(0, 98),
                 .footer = sheet.AddChild("footer").Size(928, 256).At(0, -718),
                 .cards = {}};

@@ -7,8 +7,6 @@ namespace quiz {
 
 // The parts of a quiz screen that the quiz itself fills.
 struct Board {
-    // The board is scaled to fit this.
-    ui::Node room;
     // The window that the clue is shown in. The count-in is in front of it.
     ui::Node clue;
     // Between the clue and the cards, where the countdown bar is.

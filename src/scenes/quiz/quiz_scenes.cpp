@@ -65,7 +65,7 @@ void BuildVoiceScreen(ui::Node root) {
     screen.audioObjectController = AddSpeaker(root);
     const Board board = BuildBoard(root, screen, "quiz_voice", "Guess Voice");
     screen.listAnswerVoiceSlotController = board.cards;
-    AddPubScaleSlot(board.room, "guess_voice");
+    screen.nativePubScaleObj = AddPubScaleSlot(board.footer, "guess_voice");
 
     board.clue.AddImage("display", "ui/rounded").Stretch().Tint(theme::kInk);
     AddSpectrum(board.clue, *screen.audioObjectController->audioSource);

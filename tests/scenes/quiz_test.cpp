@@ -5,25 +5,19 @@
 #include "game/config/game_config.h"
 #include "game/quiz/audio_visualizer.h"
 #include "game/quiz/guess_voice.h"
-#include "game/start/launch.h"
 #include "kit/screens/canvas_manager.h"
-#include "scenes/app.h"
+#include "scenes/game_test.h"
 #include "support/reports.h"
-#include "support/stand_in_test.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class QuizTest : public StandInTest {
+class QuizTest : public GameTest {
 protected:
-    void SetUp() override { App::RegisterBuilders(); }
-
     // Starts the game in that quiz and waits for the first countdown.
-    void Open(const std::string& quiz, std::string_view services = R"({"adAutoCloseSeconds": 4})") {
-        Relaunch(services);
-        Launch::firstScene = "GamePlay" + quiz;
-        Scenes::Load("SPL");
+    void Open(const std::string& quiz, const std::string& services = R"({"adAutoCloseSeconds": 4})") {
+        Start("GamePlay" + quiz, services);
         Drive("until hintBtn");
     }
 
