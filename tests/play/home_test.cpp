@@ -90,35 +90,6 @@ TEST_F(HomeTest, OutOfTheBoxNoAdShowsHoweverLongThePlayerIdles) {
     EXPECT_THAT(Tree("until HomeMenu\nwait 21\n"), Not(HasSubstr("Test ad")));
 }
 
-TEST_F(HomeTest, EveryStartAdLeadsHome) {
-    const struct {
-        const char* choice;
-        const char* services;
-        const char* shown;
-    } cases[] = {
-        {R"("ShowAppOpenSplash": true, "ShowInterSplash": 1)", R"("ads": "fill")", "app_open admob"},
-        {R"("ShowAppOpenSplash": true)", R"("ads": "no-fill")", ""},
-        {R"("ShowInterSplash": 1)", R"("mainManager": "levelplay")", "interstitial admob"},
-        {R"("ShowInterSplash": 2)", R"("mainManager": "levelplay")", "interstitial ironSource"},
-        {R"("ShowInterSplash": 2)", R"("ads": "show-fails")", ""},
-    };
-    std::size_t seen = 0;
-    for (const auto& [choice, services, shown] : cases) {
-        Tree("tap settingBtn\n",
-             fmt::format(R"({{{}, "adAutoCloseSeconds": 1, "remoteConfig": {{"ApiInfor": {{{},
-            "LevelStartShowBanner": 99, "MaxTimeWaitLoadAdsSceneStart": 3,
-            "MaxTimeWaitLoadAppOpenSceneStart": 3}}}}}})",
-                         services, choice));
-        std::string ads;
-        for (const auto reports = Events("ads"); seen < reports.size(); ++seen) {
-            const Json& ad = reports[seen];
-            if (ad.At("ad_state") == "ShowSuccess")
-                ads += ad.At("ad_format").AsString() + " " + ad.At("mediation").AsString();
-        }
-        EXPECT_EQ(ads, shown) << choice << services;
-    }
-}
-
 TEST_F(HomeTest, EachGuardStandsInTheWayUntilItIsAnswered) {
     Tree("until HomeMenu\ntap btnConsent\ntap settingBtn\n", R"({"consentRequired": true})");
 

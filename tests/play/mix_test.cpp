@@ -1,3 +1,4 @@
+#include "engine/platform/files.h"
 #include "play/play_test.h"
 
 namespace {
@@ -30,6 +31,19 @@ TEST_F(MixPlayTest, AnUnlockByVideoSurvivesARestart) {
     Play(chooseIt + "tap btnNext", noAds);
     EXPECT_THAT(Play("until btnNext\nwait 1\ntap btnSelect#11\nwait 2\ntree", noAds).output,
                 HasSubstr("btnNext (disabled)"));
+}
+
+TEST_F(MixPlayTest, AnUnlockThroughLevelPlayReportsItsRevenueToAnalyticsAndAttribution) {
+    Play("until btnNext\nwait 1\ntap btnSelect#8\nuntil TestAdWatched\ntap btnCloseAd\ntap btnNext",
+         {"--scene", "ModeMixMonter", "--services", ServicesFile(R"({"mainManager": "levelplay"})")});
+
+    const std::vector<Json> paid = Events("ad_revenue_sdk");
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].At("ad_platform").AsString() + " " + paid[0].At("ad_format").AsString(),
+              "ironSource rewarded");
+    EXPECT_DOUBLE_EQ(paid[0].At("value").AsDouble(), 0.02);
+    EXPECT_THAT(Files::Read(DataFolder() + "/attribution.jsonl"),
+                testing::ContainsRegex(R"("ad_revenue".*"revenue":0.02\})"));
 }
 
 }  // namespace

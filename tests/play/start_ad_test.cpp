@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include "engine/engine.h"
 #include "play/play_test.h"
+#include "player/game_data.h"
 
 namespace {
 
@@ -41,10 +43,62 @@ TEST_F(StartAdTest, PlayResumesAfterAnInterstitialAndTheNativeAdBehindIt) {
     EXPECT_THAT(paid, testing::IsSupersetOf({"ironSource interstitial", "admob rewarded_inter"}));
 }
 
-TEST_F(StartAdTest, HomeIsReachedWhenTheStartAdFails) {
-    Play("tap settingBtn\n", With("admob", "no-fill", R"("ShowAppOpenSplash": true)"));
-    Play("tap settingBtn\n", With("admob", "show-fails", R"("ShowInterSplash": 1)"));
-    Play("tap settingBtn\n", With("levelplay", "no-fill", R"("ShowInterSplash": 2)"));
+struct Branch {
+    const char* name;
+    // Members of ApiInfor.
+    const char* choice;
+    // The format and the network of the ad that it shows when there is fill.
+    const char* shown;
+    bool yandex = false;
+    bool adsRemoved = false;
+};
+
+constexpr Branch kBranches[] = {
+    {"None", R"("ShowInterSplash": 0)", ""},
+    {"AdmobAppOpen", R"("ShowAppOpenSplash": true, "ShowInterSplash": 1)", "app_open admob"},
+    {"YandexAppOpen", R"("ShowAppOpenSplash": true)", "app_open yandex", true},
+    {"AdmobInterstitial", R"("ShowInterSplash": 1)", "interstitial admob"},
+    {"LevelPlayInterstitial", R"("ShowInterSplash": 2)", "interstitial ironSource"},
+    {"AdsRemoved", R"("ShowAppOpenSplash": true, "ShowInterSplash": 1)", "", true, true},
+};
+
+void PrintTo(const Branch& branch, std::ostream* out) {
+    *out << branch.name;
+}
+
+class StartBranchTest : public PlayTest, public testing::WithParamInterface<Branch> {
+protected:
+    // Nothing in the game sells this, so it goes straight into the saves.
+    void RemoveAds() const {
+        const Engine engine({.dataFolder = DataFolder()});
+        Scenes::KeptRoot().AddChild("GameData").Add<GameData>().SetRemoveAds(true);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, StartBranchTest, testing::ValuesIn(kBranches),
+                         [](const auto& each) { return each.param.name; });
+
+TEST_P(StartBranchTest, LeadsHomeWithAndWithoutAnAd) {
+    const Branch& branch = GetParam();
+    if (branch.adsRemoved) RemoveAds();
+    for (const std::string_view ads : {"no-fill", "show-fails", "fill"}) {
+        Play("tap settingBtn\n",
+             {"--services", ServicesFile(fmt::format(R"({{
+            "mainManager": "levelplay", "ads": "{}", "adAutoCloseSeconds": 1,
+            "remoteConfig": {{
+                "ApiInfor": {{"LevelStartShowBanner": 99, "MaxTimeWaitLoadAdsSceneStart": 3,
+                              "MaxTimeWaitLoadAppOpenSceneStart": 3, {}}},
+                "YandexAdConfig": {{"ShowAppOpenYandex": {}}}
+            }}}})",
+                                                     ads, branch.choice, branch.yandex))});
+
+        std::string shown;
+        for (const Json& ad : Events("ads")) {
+            if (ad.At("ad_state") == "ShowSuccess")
+                shown += ad.At("ad_format").AsString() + " " + ad.At("mediation").AsString();
+        }
+        EXPECT_EQ(shown, ads == "fill" ? branch.shown : "") << ads;
+    }
 }
 
 }  // namespace

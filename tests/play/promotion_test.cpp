@@ -1,0 +1,41 @@
+#include <fmt/core.h>
+
+#include "engine/assets/resources.h"
+#include "engine/platform/files.h"
+#include "play/play_test.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using PromotionPlayTest = PlayTest;
+
+TEST_F(PromotionPlayTest, TheFeaturedGameShowsOnTheSecondStart) {
+    LoopbackServer server;
+    server.Serve("/full.png", Files::Read(Resources::Path("sprites/promo/jelly_dive_landscape@0.png")));
+    const Options feed{"--services", ServicesFile(fmt::format(R"({{"remoteConfig": {{"moregameInfor":
+        {{"Moregames": [{{"GameName": "Jelly Dive", "GameLink": "jelly", "FullLink": "{}"}}]}}}}}})",
+                                                              server.Url("/full.png")))};
+    Play("tap settingBtn\n", feed);
+    EXPECT_THAT(Events("Moregame_Impression"), testing::IsEmpty());
+
+    Play("until HomeMenu\ntap btnDownload\ntap closeBtn\ntap settingBtn\n", feed);
+    for (const char* event : {"Moregame_Impression", "Moregame_Click"}) {
+        ASSERT_EQ(Events(event).size(), 1u) << event;
+        EXPECT_EQ(Events(event)[0].At("GameName").AsString(), "Jelly Dive");
+    }
+}
+
+TEST_F(PromotionPlayTest, NothingIsPromotedOutOfTheBoxAndAllAdsNeedsNoServer) {
+    const Options quiz{"--scene", "GamePlayGuessVoice"};
+    Play("wait 1\n");
+    EXPECT_THAT(Play("until GuessVoiceGameMenu\nwait 1\ntree\n", quiz).output,
+                AllOf(Not(HasSubstr("MoregameFull")), Not(HasSubstr("pubScaleSlot"))));
+
+    Options allAds = quiz;
+    allAds.insert(allAds.end(), {"--services", Resources::Path("services/all-ads.json")});
+    Play("tap btnCloseAd\nuntil ImgPortrait\ntap closeBtn\nuntil TestAdNative\n", allAds);
+}
+
+}  // namespace
