@@ -46,8 +46,11 @@ void Atlas::BeginFrame() {
 AtlasSlot Atlas::Reserve(int width, int height, std::function<Bitmap()> paint) {
     const int columns = width + 2 * kPadding;
     const int rows = height + 2 * kPadding;
-    const bool shares =
-        std::max(columns, rows) <= sharedSize_ / 2 && columns * rows <= sharedSize_ * sharedSize_ / 12;
+    const bool large =
+        std::max(columns, rows) > sharedSize_ / 2 || columns * rows > sharedSize_ * sharedSize_ / 12;
+    // It would open a deep shelf and leave it nearly empty.
+    const bool lanky = rows > sharedSize_ / 6 && 2 * rows > 3 * columns;
+    const bool shares = !large && !lanky;
 
     AtlasShelf* shelf = nullptr;
     int index = 0;
