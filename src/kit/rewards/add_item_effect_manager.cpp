@@ -55,6 +55,20 @@ T& TakeFromPool(ePoolTemplate key, Object* parent, Vec2 position, float scale = 
     return *item;
 }
 
+// It shows only what its template draws, and is yet to grow.
+Transform& TakePanel(ItemResourceType type, Object& parent, Vec2 position) {
+    auto& panel = TakeFromPool<ItemShowUIController>(ePoolTemplate::ItemRewardUIShow, &parent, position);
+    panel.SetItemType(type);
+    panel.EnableDisplayImage(false);
+    panel.SetValueText("");
+    panel.rect().SetScale(0);
+    return panel.rect();
+}
+
+Tween ScalePanel(Transform& panel, float scale) {
+    return Tweens::Scale(panel, scale, kPanelSeconds).Unscaled();
+}
+
 }  // namespace
 
 void AddItemEffectManager::OnCreate() {
@@ -83,25 +97,30 @@ void AddItemEffectManager::SetupFollowScene() {
 
 void AddItemEffectManager::ShowItemsUI(ItemResourceType itemType, int valueReward, UIFlight flight) {
     const Reward reward{itemType, valueReward, flight};
-    if (Begin(reward)) OpenPanel(reward, posRewardUI->Position());
+    if (!Begin(reward)) return;
+    Transform& panel = TakePanel(itemType, posRewardUI->GetObject(), posRewardUI->Position());
+    ScalePanel(panel, 1).OnComplete(*this, [=, this, &panel] { StartRoutine(AnimateItemUI(reward, panel)); });
 }
 
 void AddItemEffectManager::ShowItemsUIWithEndPos(ItemResourceType itemType, Ref<Transform> endPosTrans,
                                                  int valueReward, UIFlight flight) {
-    const Reward reward{itemType, valueReward, flight, nullptr, endPosTrans};
-    if (Begin(reward)) OpenPanel(reward, PositionOf(nullptr));
+    const Reward reward{itemType, valueReward, flight};
+    if (!Begin(reward)) return;
+    Transform& panel = TakePanel(itemType, posRewardUI->GetObject(), PositionOf(nullptr));
+    ScalePanel(panel, 1).OnComplete(
+        *this, [=, this, &panel] { StartRoutine(AnimateItemUIEndPos(reward, panel, endPosTrans)); });
 }
 
 void AddItemEffectManager::ShowItemsUIWithStartPos(ItemResourceType itemType, Ref<Transform> startPosTrans,
                                                    int valueReward, UIFlight flight) {
-    const Reward reward{itemType, valueReward, flight, startPosTrans};
-    if (Begin(reward)) StartRoutine(AnimateItemUI(reward));
+    const Reward reward{itemType, valueReward, flight};
+    if (Begin(reward)) StartRoutine(AnimateItemUIWithStartPos(reward, startPosTrans));
 }
 
 void AddItemEffectManager::ShowItemsUIWithPos(ItemResourceType itemType, Ref<Transform> startTrans,
                                               Ref<Transform> endTrans, int valueReward, UIFlight flight) {
-    const Reward reward{itemType, valueReward, flight, startTrans, endTrans};
-    if (Begin(reward)) StartRoutine(AnimateItemUI(reward));
+    const Reward reward{itemType, valueReward, flight};
+    if (Begin(reward)) StartRoutine(AnimateItemUIWithPos(reward, startTrans, endTrans));
 }
 
 bool AddItemEffectManager::Begin(const Reward& reward) {
@@ -111,6 +130,11 @@ bool AddItemEffectManager::Begin(const Reward& reward) {
     return true;
 }
 
+void AddItemEffectManager::End(const Reward& reward) {
+    --countShowUI;
+    reward.flight.callback();
+}
+
 void AddItemEffectManager::SetData(ItemResourceType itemType, int valueReward) {
     GameData& data = *GameData::Instance();
     if (itemType == ItemResourceType::Coin) data.SetCoin(data.Coin() + valueReward);
@@ -118,50 +142,43 @@ void AddItemEffectManager::SetData(ItemResourceType itemType, int valueReward) {
     PostEvent(this, EventID::UpdateData);
 }
 
-void AddItemEffectManager::OpenPanel(Reward reward, Vec2 position) {
-    auto& panel = TakeFromPool<ItemShowUIController>(ePoolTemplate::ItemRewardUIShow,
-                                                     &posRewardUI->GetObject(), position);
-    panel.SetItemType(reward.type);
-    panel.EnableDisplayImage(false);
-    panel.SetValueText("");
-    panel.rect().SetScale(0);
+Routine AddItemEffectManager::AnimateItemUI(Reward reward, Ref<Transform> panel) {
+    return AnimateItemUIEndPos(reward, panel, CounterOf(reward.type));
+}
 
-    reward.panel = panel;
-    reward.start = panel.rect();
-    Tweens::Scale(panel.rect(), 1, kPanelSeconds).Unscaled().OnComplete(*this, [this, reward] {
-        StartRoutine(AnimateItemUI(reward));
+Routine AddItemEffectManager::AnimateItemUIEndPos(Reward reward, Ref<Transform> panel, Ref<Transform> end) {
+    auto icons = SendIcons(reward, panel, end);
+    co_await icons;
+    if (!panel) co_return End(reward);
+    ScalePanel(*panel, 0).SetEase(Ease::InOutBack).OnComplete(*this, [this, reward, panel] {
+        panel->GetObject().SetActive(false);
+        End(reward);
     });
 }
 
-Routine AddItemEffectManager::AnimateItemUI(Reward reward) {
+Routine AddItemEffectManager::AnimateItemUIWithStartPos(Reward reward, Ref<Transform> start) {
+    return AnimateItemUIWithPos(reward, start, CounterOf(reward.type));
+}
+
+Routine AddItemEffectManager::AnimateItemUIWithPos(Reward reward, Ref<Transform> start, Ref<Transform> end) {
+    auto icons = SendIcons(reward, start, end);
+    co_await icons;
+    End(reward);
+}
+
+Routine AddItemEffectManager::SendIcons(Reward reward, Ref<Transform> start, Ref<Transform> end) {
     const int amount = std::min(reward.flight.amountItem, reward.value);
     for (int i = 0; i < amount; ++i) {
         const int surplus = i == amount - 1 ? reward.value % amount : 0;
-        EffectItemUI(reward, reward.value / amount + surplus);
+        EffectItemUI(reward, PositionOf(start), PositionOf(end), reward.value / amount + surplus);
         co_await RealSeconds(reward.flight.timeBetween);
     }
     co_await RealSeconds(GetTimeDelayCallback(reward.flight.typeEffect));
-
-    const auto end = [this, panel = reward.panel, callback = reward.flight.callback] {
-        if (panel) panel->GetObject().SetActive(false);
-        --countShowUI;
-        callback();
-    };
-    if (reward.panel) {
-        Tweens::Scale(reward.panel->rect(), 0, kPanelSeconds)
-            .SetEase(Ease::InOutBack)
-            .Unscaled()
-            .OnComplete(*this, end);
-    } else {
-        end();
-    }
 }
 
-void AddItemEffectManager::EffectItemUI(const Reward& reward, int iconValue) {
+void AddItemEffectManager::EffectItemUI(const Reward& reward, Vec2 start, Vec2 end, int iconValue) {
     const UIFlight& flight = reward.flight;
     const TypeEffect type = flight.typeEffect;
-    const Vec2 end = reward.end ? PositionOf(*reward.end) : GetEndPosTrans(reward.type);
-    Vec2 start = PositionOf(reward.start);
     Vec2 scatter;
     if (type == TypeEffect::Type1) {
         start += RandomOffset({-0.2f, -0.5f}, {0.2f, 0.5f});
@@ -257,9 +274,13 @@ const ItemResourceInfo* AddItemEffectManager::ItemInfo(ItemResourceType type) co
 }
 
 Vec2 AddItemEffectManager::GetEndPosTrans(ItemResourceType type) const {
+    return PositionOf(CounterOf(type));
+}
+
+Transform* AddItemEffectManager::CounterOf(ItemResourceType type) const {
     const auto row =
         std::ranges::find(listPosShowItemEffect, type, &PositionShowItemEffect::itemResourceType);
-    return PositionOf(row == listPosShowItemEffect.end() ? nullptr : row->rectrans.Get());
+    return row == listPosShowItemEffect.end() ? nullptr : row->rectrans.Get();
 }
 
 ItemSpendShowUIController* AddItemEffectManager::GetPositionShowItemSpendEffect(ItemResourceType type) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
 #include "engine/scene/signal.h"
@@ -106,16 +104,20 @@ private:
         ItemResourceType type;
         int value;
         UIFlight flight;
-        Ref<Transform> start;
-        std::optional<Ref<Transform>> end;
-        Ref<ItemShowUIController> panel;
     };
 
     bool Begin(const Reward& reward);
+    void End(const Reward& reward);
     void SetData(ItemResourceType itemType, int valueReward);
-    void OpenPanel(Reward reward, Vec2 position);
-    Routine AnimateItemUI(Reward reward);
-    void EffectItemUI(const Reward& reward, int iconValue);
+    Transform* CounterOf(ItemResourceType type) const;
+
+    // Out of a panel, which closes at the end, or from a given place; to the counter, or to a given place.
+    Routine AnimateItemUI(Reward reward, Ref<Transform> panel);
+    Routine AnimateItemUIEndPos(Reward reward, Ref<Transform> panel, Ref<Transform> end);
+    Routine AnimateItemUIWithStartPos(Reward reward, Ref<Transform> start);
+    Routine AnimateItemUIWithPos(Reward reward, Ref<Transform> start, Ref<Transform> end);
+    Routine SendIcons(Reward reward, Ref<Transform> start, Ref<Transform> end);
+    void EffectItemUI(const Reward& reward, Vec2 start, Vec2 end, int iconValue);
     void SetDataDoneEffectItemUI(const Reward& reward, ItemShowUIController& icon, int iconValue);
     Routine WaitEffectItemSpriteToPos(ItemResourceType itemType, Ref<Transform> start, Ref<Transform> end,
                                       int amount, SpriteFlight flight);
