@@ -59,6 +59,18 @@ TEST_F(RoutineTest, EndsWhenItsOwnerIsSwitchedOffButDelayedCallsDoNot) {
     RunSeconds(2);
 }
 
+TEST_F(RoutineTest, ACallAskedOfAComponentThatHasEndedNeverRuns) {
+    struct Mourner : Component {
+        void OnDestroy() override {
+            GetObject().Get<Player>()->CallAfter(0, [] { FAIL() << "called after its owner"; });
+        }
+    };
+    Object& object = SpawnWith<Player>().GetObject();
+    object.Add<Mourner>();
+    object.Destroy();
+    RunFrames(3);
+}
+
 TEST_F(RoutineTest, RunsAnInnerRoutineAndLogsWhatItThrows) {
     Player& player = SpawnWith<Player>();
     player.StartRoutine(player.Outer());

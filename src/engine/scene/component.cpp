@@ -56,6 +56,8 @@ void Component::StopAllRoutines() {
 }
 
 void Component::CallAfter(std::string_view name, float seconds, std::function<void()> call) {
+    // A neighbour's OnDestroy can still reach a component whose calls have been cancelled for the last time.
+    if (ended_) return;
     ranRoutines_ = true;
     Scheduler::Start(*this, Scheduler::Kind::DelayedCall, name, CallLater(seconds, std::move(call)));
 }
