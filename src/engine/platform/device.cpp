@@ -1,8 +1,12 @@
 #include "engine/platform/device.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <random>
+#include <system_error>
 
 #include <SDL.h>
 
@@ -38,6 +42,8 @@ void Open(const std::string& dataFolder, bool editor) {
     folder = dataFolder;
     while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
     std::filesystem::create_directories(folder);
+    // Or the game would play on and lose everything that the player makes.
+    if (access(folder.c_str(), W_OK) != 0) throw std::system_error(errno, std::generic_category(), folder);
 
     const std::string idPath = folder + "/device-id";
     uniqueId = Files::ReadIfExists(idPath).value_or("");
