@@ -101,7 +101,7 @@ TEST_F(BakeTest, NamesTheFaultInABrokenSource) {
         {"tables/bad.json", R"({"list": ["ui/dot", "ui/dash"]})", R"(/list/1: no sprite named "ui/dash")"},
         {"tables/bad.json", R"({"imgHead": ["typo/dot"]})", "/imgHead/0: no sprite"},
         {"tables/bad.json", R"({"DefaultDataAsset": "ghost"})", "/DefaultDataAsset: no skeleton"},
-        {"tables/bad.json", R"({"resourcePaths": ["Hush"]})", "/resourcePaths/0: no clip"},
+        {"tables/bad.json", R"({"track": {"resourcePaths": ["Hush"]}})", "/resourcePaths/0: no clip"},
     };
     for (const auto& [file, text, message] : cases) {
         SCOPED_TRACE(text);
@@ -110,6 +110,7 @@ TEST_F(BakeTest, NamesTheFaultInABrokenSource) {
         EXPECT_THAT(Read("log"), testing::AllOf(HasSubstr(file), HasSubstr(message)));
         fs::remove(root / "in" / file);
     }
+    Write("in/tables/pool.json", R"({"ItemPooling": {"resourcePaths": ["ui/Sparkles"]}})");
     EXPECT_TRUE(Bake()) << Read("log");
 }
 

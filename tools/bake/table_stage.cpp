@@ -24,13 +24,16 @@ bool IsInSpriteFolder(const Context& context, const std::string& text) {
 
 // Tables carry no types, so a reference is known by its member's name or, for a sprite, by its folder.
 // Returns the kind of thing that `text` names in vain, or null.
-const char* MissingKind(const Context& context, const std::string& member, const std::string& text) {
+const char* MissingKind(const Context& context, const std::string& path, const std::string& member,
+                        const std::string& text) {
     if (text.empty()) return nullptr;
     if (Mentions(member, "dataasset") || Mentions(member, "skeleton")) {
         return context.skeletons.contains(text) ? nullptr : "skeleton";
     }
-    if (Mentions(member, "clip") || member == "resourcePaths")
+    if (Mentions(member, "clip") || path.find("/track/resourcePaths") != path.npos)
         return context.clips.contains(text) ? nullptr : "clip";
+    // Any other resource is a template, which only the game knows.
+    if (member.starts_with("resourcePath")) return nullptr;
 
     const bool isSprite = Mentions(member, "sprite") || Mentions(member, "icon") || Mentions(member, "img") ||
                           IsInSpriteFolder(context, text);
@@ -48,7 +51,7 @@ struct ReferenceCheck {
                 Visit(item.value(), path + "/" + item.key(), value.is_array() ? member : item.key());
             }
         } else if (const auto* text = value.get_ptr<const std::string*>()) {
-            if (const char* kind = MissingKind(context, member, *text)) {
+            if (const char* kind = MissingKind(context, path, member, *text)) {
                 errors.insert(
                     Error(file, path, "no " + std::string(kind) + " named \"" + *text + "\"").what());
             }
