@@ -84,6 +84,20 @@ TEST_F(RenderTest, ADownloadedPictureIsUprightAndFitsAsAsked) {
     EXPECT_EQ(ColorsAt({{-190, 190}, {-210, 190}}), "RK");
 }
 
+TEST_F(RenderTest, APictureThatWouldUnpackTooLargeIsRefused) {
+    using namespace std::string_literals;
+    // One grey block under a header of any size, which the decoder would pad out.
+    const auto squareJpeg = [](int side) {
+        const std::string size{static_cast<char>(side >> 8), static_cast<char>(side)};
+        return "\xff\xd8\xff\xdb\x00\x43\x00"s + std::string(64, 1) + "\xff\xc0\x00\x0b\x08"s + size + size +
+               "\x01\x01\x11\x00\xff\xc4\x00\x14\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+               "\x00\x00\x00\x00\xff\xc4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+               "\x00\x00\x00\x00\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x3f\xff\xd9"s;
+    };
+    EXPECT_EQ(Sprite::Decode(squareJpeg(300)).Size(), (Vec2{300, 300}));
+    EXPECT_FALSE(Sprite::Decode(squareJpeg(6000)));
+}
+
 TEST_F(RenderTest, ASlicedSpriteKeepsItsCornersAndHasNoSeams) {
     NewCanvas().AddImage("panel", "ui/rounded").Size(901, 1501);
     EXPECT_EQ(ColorsAt({{-448, 748}, {-400, 700}, {0, 746}}), "KWW");

@@ -7,8 +7,40 @@
 
 #include "engine/platform/sdl.h"
 
+namespace {
+
+// A small download can unpack to gigabytes, so a picture is judged by its header first.
+constexpr std::uint64_t kMostPixels = 8192 * 4096;
+
+std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint64_t number = 0;
+    for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), length))
+        number = number << 8 | byte;
+    return number;
+}
+
+// 0 for what is neither a PNG nor a JPEG.
+std::uint64_t DeclaredPixels(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG") && BigEndian(bytes, 12, 4) == BigEndian("IHDR", 0, 4))
+        return BigEndian(bytes, 16, 4) * BigEndian(bytes, 20, 4);
+    if (!bytes.starts_with("\xff\xd8")) return 0;
+
+    // From segment to segment, up to the frame's header.
+    for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xff;) {
+        const auto marker = BigEndian(bytes, at + 1, 1);
+        const bool isTable = marker == 0xc4 || marker == 0xcc;
+        const bool hasNoLength = marker < 0xc0 || (marker >= 0xd0 && marker <= 0xd9);
+        if (hasNoLength) return 0;
+        if (marker <= 0xcf && !isTable) return BigEndian(bytes, at + 5, 2) * BigEndian(bytes, at + 7, 2);
+        at += marker == 0xff ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return std::nullopt;
+    if (const auto pixels = DeclaredPixels(bytes); pixels == 0 || pixels > kMostPixels) return std::nullopt;
     SdlPtr<SDL_Surface> surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -13,7 +13,7 @@ struct Bitmap {
     Bitmap(int columns, int rows, Color32 color = {})
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, color) {}
 
-    // Nothing unless the bytes are a PNG or a JPEG.
+    // Nothing unless the bytes are a PNG or a JPEG of a sane size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     // Of an opaque picture. Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
