@@ -1,10 +1,11 @@
 #include "core/utility.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/core.h>
+
+#include "engine/scene/hex_color.h"
 
 namespace Vantrel::Utility {
 namespace {
@@ -41,12 +42,7 @@ Color HexToColor(std::string_view hexCode) {
     if (hexCode.starts_with('#')) hexCode.remove_prefix(1);
     std::string digits;
     for (const char digit : hexCode) digits.append(hexCode.size() <= 4 ? 2 : 1, digit);
-    if (digits.size() == 6) digits += "FF";
-
-    std::uint32_t rgba = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) return kWhite;
-    return Color::Hex(rgba >> 8, (rgba & 255) / 255.f);
+    return ParseHexColor(digits).value_or(kWhite);
 }
 
 std::string ColorToHex(Color color) {

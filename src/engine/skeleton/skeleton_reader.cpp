@@ -1,10 +1,10 @@
 #include "engine/skeleton/skeleton_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 #include "engine/assets/json.h"
+#include "engine/scene/hex_color.h"
 
 namespace {
 
@@ -30,12 +30,9 @@ BonePose ReadPlace(const Json& json) {
 }
 
 Color ReadColor(const std::string& text) {
-    std::uint32_t rgba = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != 9 || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
-        throw JsonError("not a #rrggbbaa colour: " + text);
-    }
-    return Color::Hex(rgba >> 8, static_cast<float>(rgba & 255) / 255);
+    const auto color = text.starts_with('#') ? ParseHexColor(text.substr(1)) : std::nullopt;
+    if (!color) throw JsonError("not a colour: " + text);
+    return *color;
 }
 
 Ease ReadEase(const std::string& name) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <limits>
 
 #include "engine/render/font.h"
+#include "engine/scene/hex_color.h"
 
 namespace {
 
@@ -34,14 +34,11 @@ char32_t TakeCharacter(std::string_view& text) {
 std::optional<Color> TakeColorTag(std::string_view& text) {
     constexpr std::string_view kOpening = "<color=#";
     if (!text.starts_with(kOpening)) return std::nullopt;
-    const char* digits = text.data() + kOpening.size();
-    std::uint32_t value = 0;
-    const char* end = std::from_chars(digits, text.data() + text.size(), value, 16).ptr;
-    const auto count = end - digits;
-    if ((count != 6 && count != 8) || !text.substr(kOpening.size() + count).starts_with('>'))
-        return std::nullopt;
-    text.remove_prefix(kOpening.size() + count + 1);
-    return count == 6 ? Color::Hex(value) : Color::Hex(value >> 8, (value & 255) / 255.f);
+    const std::size_t end = text.find('>');
+    if (end == text.npos) return std::nullopt;
+    const auto color = ParseHexColor(text.substr(kOpening.size(), end - kOpening.size()));
+    if (color) text.remove_prefix(end + 1);
+    return color;
 }
 
 Glyph* FindGlyph(Typeface typeface, char32_t code) {
