@@ -105,11 +105,29 @@ TEST_F(PubScaleTest, ATriggerZoneAsksForTheAdOfASlotThatWaits) {
     auto& zone = SpawnWith<RequestAdWithCollision>();
     zone.tagName = "Player";
     zone.nativeAd = AddSlot([](Slot& slot) { slot.isFetchAdOnEnable = false; });
-    for (const std::string_view tag : {"Wall", "Player"}) {
-        zone.OnTriggerEnter2D(tag);
+    zone.GetTransform().SetSizeDelta({100, 100});
+    const auto addCollider = [&](const char* tag, float x) -> Object& {
+        return Spawn([&](ui::Node node) { node.Size(20, 20).At(x, 0).Add<Collider2D>().tag = tag; });
+    };
+    const auto isHeld = [&] {
         RunFrames(10);
-        EXPECT_EQ(Shows(*zone.nativeAd), tag == "Player");
+        return zone.nativeAd->isNativeAdInShowAreaInGame;
+    };
+    addCollider("Wall", 0);
+    Object& player = addCollider("Player", 70);
+    EXPECT_FALSE(isHeld() || Shows(*zone.nativeAd));
+
+    for (const float x : {50.f, -70.f, 0.f}) {
+        player.GetTransform().SetAnchoredPosition({x, 0});
+        EXPECT_EQ(isHeld(), x >= 0);
+        EXPECT_TRUE(Shows(*zone.nativeAd));
     }
+    for (const bool enabled : {false, true}) {
+        zone.SetEnabled(enabled);
+        EXPECT_EQ(isHeld(), enabled);
+    }
+    player.Destroy();
+    EXPECT_FALSE(isHeld());
 }
 
 TEST_F(PubScaleTest, WithoutFillThePlaceholderPromotesAGame) {

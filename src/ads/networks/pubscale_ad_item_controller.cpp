@@ -246,10 +246,10 @@ AdTracking PubscaleAdItemController::DictNativeTracking(const std::string& adNet
 }
 
 void RequestAdWithCollision::OnTriggerEnter2D(std::string_view otherTag) {
-    if (otherTag == tagName && !std::exchange(nativeAd->isNativeAdInShowAreaInGame, true))
-        nativeAd->AddNativeAd();
+    if (otherTag != tagName || !nativeAd) return;
+    if (!std::exchange(nativeAd->isNativeAdInShowAreaInGame, true)) nativeAd->AddNativeAd();
 }
 
 void RequestAdWithCollision::OnTriggerExit2D(std::string_view otherTag) {
-    if (otherTag == tagName) nativeAd->isNativeAdInShowAreaInGame = false;
+    if (otherTag == tagName && nativeAd) nativeAd->isNativeAdInShowAreaInGame = false;
 }

@@ -5,6 +5,7 @@
 #include "ads/ad_types.h"
 #include "ads/promotion/more_game_in_pub_scale.h"
 #include "core/event_dispatcher.h"
+#include "engine/scene/trigger_zone.h"
 #include "player/analytic_id.h"
 
 class Button;
@@ -95,12 +96,11 @@ private:
     std::string idGameMoreGame = "none";
 };
 
-// A zone that asks for its slot's ad when something with the tag enters. Whoever moves things reports the
-// contacts: the engine has no physics.
-class RequestAdWithCollision : public Component {
+// A zone that asks for its slot's ad when a collider with the tag enters.
+class RequestAdWithCollision : public TriggerZone {
 public:
-    void OnTriggerEnter2D(std::string_view otherTag);
-    void OnTriggerExit2D(std::string_view otherTag);
+    void OnTriggerEnter2D(std::string_view otherTag) override;
+    void OnTriggerExit2D(std::string_view otherTag) override;
 
     std::string tagName;
     Ref<PubscaleAdItemController> nativeAd;
