@@ -84,7 +84,12 @@ void AdsManager::BannerAdLoadFailEvent(AdMediation mediation, const std::string&
 
 void AdsManager::BannerAdShowFailEvent(AdMediation mediation, const std::string& /*error*/) {
     ReportAdState(banner, AdState::ShowFailed, mediation);
-    ReloadBanner();
+    SetBannerShowing(false);
+    if (++failedBannerShows_ < maxRetryAttemptBanner) return ReloadBanner();
+    // The next request starts over.
+    failedBannerShows_ = 0;
+    bannerLoaded = false;
+    EndBannerSeries();
 }
 
 void AdsManager::ReloadBanner() {
@@ -95,6 +100,7 @@ void AdsManager::ReloadBanner() {
 
 void AdsManager::BannerAdImpressionEvent(AdMediation mediation, const std::string& adNetwork) {
     ReportAdState(banner, AdState::ShowSuccess, mediation, adNetwork);
+    failedBannerShows_ = 0;
 }
 
 void AdsManager::BannerAdClickEvent(AdMediation mediation, const std::string& adNetwork) {

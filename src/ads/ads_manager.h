@@ -162,4 +162,7 @@ protected:
 private:
     void ReloadBanner();
     void AnswerReward(bool earned);
+
+    // In a row. The retry series cannot limit these, because the load between two of them succeeds.
+    int failedBannerShows_ = 0;
 };

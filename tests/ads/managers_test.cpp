@@ -250,6 +250,58 @@ TEST_F(LevelPlayTest, TheRemoteRecordMayGiveTheBannerToAdmob) {
     }
 }
 
+// Its banners always load and never appear.
+class BlankBannerManager : public NetworkAdsManager {
+public:
+    BlankBannerManager() : NetworkAdsManager(AdMediation::ironSource, "") {
+        adsInitializationCompleted = true;
+    }
+
+private:
+    void LoadBannerAdInit(BannerPosition, bool) override {
+        CallAfter(0.01f, [this] { OnBannerLoaded("network"); });
+    }
+    void PresentBanner() override {
+        CallAfter(0.01f, [this] { BannerAdShowFailEvent(AdMediation::ironSource); });
+    }
+    void PresentInterstitial() override {}
+    void PresentRewarded() override {}
+};
+
+TEST_F(AdsTest, ABannerThatCannotBeDisplayedIsTriedFiveTimesForEachRequest) {
+    Launch();
+    api->adsManager = SpawnWith<BlankBannerManager>();
+    for (const int tries : {5, 10}) {
+        api->ShowBanner();
+        RunSeconds(2);
+        EXPECT_THAT(States("banner", "ironSource"), Contains("ShowFailed").Times(tries));
+        EXPECT_FALSE(api->HaveBannerShowing() || heard->bannerShowing.back());
+    }
+}
+
+TEST_F(AdsTest, ThePlaceholdersCheckTheirSettingsAndShowNothing) {
+    settings["advertyApiKey"] = "";
+    settings["admobNativeID"] = Json::Parse(R"(["native"])");
+    Launch();
+    SpawnWith<AdvertyManager>();
+    const auto& native = SpawnWith<NativeAdsAdmobManager>();
+    const auto& item = SpawnWith<AdvertyAdsItem>();
+    Object& place = Spawn();
+    place.SetActive(false);
+    SpawnWith<DelayShowPositionAudioMobAd>([&](auto& delay) {
+        delay.posAudio = place;
+        delay.timeDelay = 2;
+    });
+
+    RunSeconds(1.5);
+    EXPECT_EQ(Logged("AdvertyApiKey is EMPTY"), 1);
+    EXPECT_EQ(Logged("AdmobNativeId is EMPTY"), 0);
+    EXPECT_THAT(native.admobNativeID, ElementsAre("native"));
+    EXPECT_FALSE(item.GetObject().ActiveSelf() || place.ActiveSelf());
+    RunSeconds(1);
+    EXPECT_TRUE(place.ActiveSelf());
+}
+
 TEST_F(AdsTest, AManagerWithoutAdsOrNoneAtAllAnswersFalse) {
     Launch();
     for (AdsManager* manager : std::initializer_list<AdsManager*>{&SpawnWith<MaxManager>(), nullptr}) {
