@@ -188,6 +188,8 @@ private:
     std::string messagingToken_;
     // Set while a rewarded request waits for its answer.
     AdCallback _onRewardSuccess;
+    // The same for an interstitial in the editor, where no manager holds the request.
+    bool fakeInterPending_ = false;
     Ref<AdsFake> fullScreenAdsFake;
     Ref<AdsFake> bannerAdsFake;
     // Interstitials displayed since the last native full-screen ad.

@@ -23,7 +23,7 @@ bool API::HaveBannerShowing() const {
 }
 
 bool API::HasPendingRequest() const {
-    return _onRewardSuccess || AnyManager(&AdsManager::HasPendingRequest);
+    return _onRewardSuccess || fakeInterPending_ || AnyManager(&AdsManager::HasPendingRequest);
 }
 
 bool API::InterAdReady() const {
@@ -58,7 +58,11 @@ void API::ShowInterstitial(AdsManager* manager, AdCallback onClosed, LocationTra
 
     if (IsEditor()) {
         if (manager && showWithInterval && !manager->isIntervalShowInter()) return chain(false);
-        return ShowAdsFake(AdsType::interstitial, chain);
+        fakeInterPending_ = true;
+        return ShowAdsFake(AdsType::interstitial, WhileAlive([this, chain](bool success) {
+                               fakeInterPending_ = false;
+                               chain(success);
+                           }));
     }
     if (!manager) return chain(false);
     manager->ShowAdsInterstitial(chain, WhileAlive([this](bool success) { OnShowFullDisplayed(success); }),

@@ -118,6 +118,7 @@ TEST_F(EditorAdsTest, AFakePausesCountsDownAndAnswersOnce) {
     EXPECT_EQ(AskInterstitial(), Answers{false});
 
     const Answers& interstitial = AskInterstitial(false);
+    EXPECT_EQ(AskReward(), Answers{false});
     Play({"tap closeButton"});
     EXPECT_EQ(interstitial, Answers{true});
     EXPECT_TRUE(IsPlaying() && !IsUp("loadingObj") && !IsUp("TestAdCard"));

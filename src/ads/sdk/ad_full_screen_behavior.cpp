@@ -29,8 +29,11 @@ void AdFullScreenBehavior::OnShowFailed(const std::string& error) {
 }
 
 void AdFullScreenBehavior::OnClosed() {
+    const bool displayed = IsShowing;
     AdBehavior::OnClosed();
     Resume();
+    // A network may close an ad without having reported its display.
+    if (!displayed) OnClosedAction(false);
 }
 
 void AdFullScreenBehavior::OnDestroyed() {

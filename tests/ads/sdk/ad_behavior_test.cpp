@@ -75,7 +75,9 @@ TEST_F(SdkAdBehavior, ARewardedAdAnswersAtDisplayAndPausesUntilItCloses) {
     Audio::SetListenerVolume(0.25f);
     Manager().ShowRewarded(Answer(), "menu");
     adapter.OnRewardedVideoShowFailed("toys", "expired", "hint");
-    EXPECT_THAT(TakeAnswers(), ElementsAre(false));
+    Manager().ShowRewarded(Answer(), "menu");
+    adapter.OnRewardedVideoClosed("toys", "hint");
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, false));
     EXPECT_FALSE(Paused());
 
     Manager().ShowRewarded(Answer(), "menu");
