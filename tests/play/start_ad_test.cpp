@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "play/play_test.h"
 #include "player/game_data.h"
@@ -41,6 +42,35 @@ TEST_F(StartAdTest, PlayResumesAfterAnInterstitialAndTheNativeAdBehindIt) {
         paid.push_back(event["ad_platform"].AsString() + " " + event["ad_format"].AsString());
     }
     EXPECT_THAT(paid, testing::IsSupersetOf({"ironSource interstitial", "admob rewarded_inter"}));
+}
+
+TEST_F(StartAdTest, WithAllAdsTheBannerFollowsFromHomeAndEveryAdGivesWay) {
+    const std::string screen = Play(R"(
+        tap btnCloseAd
+        until HomeMenu
+        tap btnBeatNormal
+        until GameBeatMenu
+        until TestAdCollapsed
+        wait 30
+        until TestAdExpanded
+        tap btnTrending
+        tap backHomeBtn
+        until TestAdInterstitial
+        until TestAdNativeFullScreen
+        tap btnCloseAd
+        tap btnCloseAd
+        tap btnGuessVoice
+        tap hintBtn
+        until TestAdWatched
+        tap btnCloseAd
+        tap settingBtn
+        tap closeBtn
+        wait 1
+        tree
+    )",
+                                    {"--services", Resources::Path("services/all-ads.json")})
+                                   .output;
+    EXPECT_THAT(screen, testing::HasSubstr("TestAdNativeBanner"));
 }
 
 struct Branch {
