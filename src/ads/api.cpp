@@ -4,12 +4,12 @@
 
 #include "ads/networks/admob_manager.h"
 #include "analytics/att.h"
+#include "core/utility_device.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/ui/label.h"
 #include "player/game_data.h"
 #include "remote/firebase_remote.h"
-#include "services/java_bridge.h"
 #include "services/messaging_service.h"
 #include "services/services.h"
 
@@ -178,19 +178,7 @@ void API::RequestReview() const {
 }
 
 bool API::IsAppInstalled(const std::string& bundleID) const {
-    if (IsEditor()) return false;
-    Log::Info(" ********LaunchOtherApp {}", bundleID);
-    try {
-        const auto packages = Java::CurrentActivity().Call<JavaObject>("getPackageManager");
-        if (packages.Call<JavaObject>("getLaunchIntentForPackage", bundleID)) {
-            Log::Info("**** exist {}", bundleID);
-            return true;
-        }
-    } catch (const JavaException& error) {
-        Log::Info("exception{}", error.what());
-    }
-    Log::Info("********* null {}", bundleID);
-    return false;
+    return Utility::IsAppInstalled(bundleID);
 }
 
 void API::ApiDebug(std::string_view content) {
