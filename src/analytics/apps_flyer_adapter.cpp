@@ -56,7 +56,7 @@ void AppsFlyerAdapter::Start() {
     }
     VantrelLogger::LogInfo(AppId().empty() ? "AppsFlyer appID is empty" : "AppsFlyer appID: " + AppId());
     appsFlyerBootstrap->Init(DevKey(), AppId(), IsDebug(), GetConversionData(), IsSandbox(),
-                             [this] { started_ = true; });
+                             [this] { _initializationTcs = true; });
 }
 
 void AppsFlyerAdapter::LogEvent(const std::string& eventName) {

@@ -23,7 +23,7 @@ public:
     bool IsSandbox() const { return _appsFlyerSettings.isSandbox; }
 
     // Whether the start succeeded. It ends inside Init, so there is never anything to wait for.
-    bool WaitForInitialization() const { return started_; }
+    bool WaitForInitialization() const { return _initializationTcs; }
 
     void Init(const QorbAnalyticsSettings* settings) final;
     void LogEvent(const std::string& eventName) override;
@@ -41,7 +41,7 @@ private:
 
     AppsFlyerSettings _appsFlyerSettings;
     Ref<AppsFlyerBootstrap> appsFlyerBootstrap;
-    bool started_ = false;
+    bool _initializationTcs = false;  // the start's result
 };
 
 }  // namespace VantrelSDK::Runtime::Analytics::Adapters

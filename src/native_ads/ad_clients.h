@@ -1,7 +1,6 @@
 #pragma once
 
-#include <stdexcept>
-
+#include "core/not_implemented_error.h"
 #include "native_ads/ad_event.h"
 #include "services/admob_types.h"
 
@@ -14,12 +13,6 @@ struct LoadErrorEventData {
 struct ShowErrorEventData {
     // None when the platform gave no detail.
     std::shared_ptr<IAdErrorClient> ShowError;
-};
-
-// Something that the running platform does not offer.
-class NotImplementedError : public std::logic_error {
-public:
-    explicit NotImplementedError(const std::string& what) : std::logic_error(what + " is not implemented") {}
 };
 
 struct AdClientEvents {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <stdexcept>
+#include "core/not_implemented_error.h"
 
 namespace VantrelSDK::Runtime {
 
@@ -17,11 +17,6 @@ public:
 }  // namespace Core
 
 namespace Exceptions {
-
-class NotImplementedError : public std::logic_error {
-public:
-    NotImplementedError() : std::logic_error("not implemented") {}
-};
 
 // For a service whose package is not in the build, and for one that the build has switched off.
 class NotInstallException : public NotImplementedError {};
