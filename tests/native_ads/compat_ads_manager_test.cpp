@@ -176,6 +176,19 @@ TEST_F(CompatAds, AShowLoadsAgainAfterTheReloadHasFailedForGood) {
     EXPECT_THAT(answers, ElementsAre(true, true));
 }
 
+TEST_F(CompatAds, DestroyingTheOldAdStartsNoSecondLoadBesideARetry) {
+    Settings().adAutoCloseSeconds = 0.5f;
+    manager->ShowNativeFullScreen(Answer());
+    Settings().ads = Ads::NoFill;
+    ASSERT_TRUE(RunUntil([&] { return ArgsOf("loadAd").size() == 2; }));
+    Settings().ads = Ads::Fill;
+    ASSERT_TRUE(RunUntil([&] { return ArgsOf("loadAd").size() == 3; }));
+    manager->DestroyNativeFullScreen();
+    manager->ShowNativeFullScreen(Answer());
+    RunSeconds(2);
+    EXPECT_THAT(answers, ElementsAre(true, true));
+}
+
 TEST_F(CompatAds, ARequestThatCanNeverCloseIsAnsweredNo) {
     manager->ShowNativeFullScreen(Answer());
     Settle();

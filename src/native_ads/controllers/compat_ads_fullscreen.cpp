@@ -125,7 +125,8 @@ void CompatAdsManager::ForgetFullscreen() {
     } catch (const std::exception& error) {
         Log::Error("Error destroying native fullscreen: {}", error.what());
     }
-    _isNativeFullscreenLoading = fullscreenReloading_ = false;
+    // A load into a new client still reports, and a second beside it could swap out an ad on the screen.
+    fullscreenReloading_ = false;
 
     // No close will be reported now.
     _onNativeFullscreenLoadedOnceEvent.Clear();
