@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/start/launch.h"
@@ -66,5 +67,12 @@ App::App(AppOptions options) {
     }
     Screen::SetWindowSize(options.windowSize);
     ProvideStandIns(standIns);
+    // The remote records say whether the log is wanted, and they arrive well into the start.
+    Log::DeferInfo();
     Scenes::Load("SPL");
+}
+
+App::~App() {
+    // If they never arrived, the lines of the start show how far it got.
+    Log::SetEnabled(Log::Enabled());
 }

@@ -10,6 +10,7 @@ class App {
 public:
     // Throws on an unknown scene, an unreadable services file or an unusable data folder.
     explicit App(AppOptions options);
+    ~App();
 
     Engine& GetEngine() { return *engine_; }
 

@@ -3,14 +3,20 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Log {
 namespace {
+
+constexpr std::size_t kMostDeferred = 1000;
 
 std::atomic<bool> isEnabled = true;
 std::atomic<int> exceptions = 0;
 std::mutex mutex;
 std::function<void(Level, std::string_view)> redirected;
+std::optional<std::vector<std::string>> deferred;
 
 const char* Prefix(Level level) {
     switch (level) {
@@ -22,16 +28,30 @@ const char* Prefix(Level level) {
     return "";
 }
 
-}  // namespace
-
-void Write(Level level, std::string_view text) {
-    if (!isEnabled) return;
-    const std::lock_guard lock(mutex);
+// This and the next need the mutex.
+void Emit(Level level, std::string_view text) {
     if (redirected) {
         redirected(level, text);
     } else {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
+}
+
+void EndDeferring() {
+    if (deferred && isEnabled) {
+        for (const std::string& line : *deferred) Emit(Level::Info, line);
+    }
+    deferred.reset();
+}
+
+}  // namespace
+
+void Write(Level level, std::string_view text) {
+    const std::lock_guard lock(mutex);
+    if (!isEnabled) return;
+    if (!deferred || level != Level::Info) return Emit(level, text);
+    deferred->emplace_back(text);
+    if (deferred->size() == kMostDeferred) EndDeferring();
 }
 
 void WriteFormatted(Level level, fmt::string_view format, fmt::format_args args) {
@@ -52,7 +72,14 @@ bool Enabled() {
 }
 
 void SetEnabled(bool enabled) {
+    const std::lock_guard lock(mutex);
     isEnabled = enabled;
+    EndDeferring();
+}
+
+void DeferInfo() {
+    const std::lock_guard lock(mutex);
+    if (!deferred) deferred.emplace();
 }
 
 void Redirect(std::function<void(Level, std::string_view)> sink) {

@@ -35,6 +35,9 @@ int ExceptionCount();
 
 bool Enabled();
 void SetEnabled(bool enabled);
+// For while it is not yet known whether the log is wanted: info lines wait for the next SetEnabled, which
+// writes or drops them. Warnings and errors never wait, and nothing does once too many lines have gathered.
+void DeferInfo();
 
 // Sends the lines there in place of standard error; null restores it.
 void Redirect(std::function<void(Level, std::string_view)> sink);
