@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "native_ads/controllers/compat_ads_manager.h"
 #include "native_ads/controllers/native_immersive_controller.h"
+#include "native_ads/controllers/native_immersive_view.h"
 #include "scenes/widgets.h"
 #include "services/local/stand_in_settings.h"
 #include "services/services.h"
@@ -30,7 +31,7 @@ void BuildBannerFake(ui::Node root) {
 }
 
 void BuildFullScreenFake(ui::Node root) {
-    root.Stretch().AddBox("backdrop", theme::kNight).Touchable();
+    root.Stretch().AddBox("backdrop", theme::kNight).Touchable().Add<NativeImmersiveOverlayMarker>();
     root.AddImage("icon", "icons/ad").Size(320, 320).At(0, 360);
     auto& fake = root.Add<AdsFake>();
     fake.titleAds = ui::AddTitle(root, "titleAds", "", 110).Size(960, 160).At(0, 80);
@@ -41,6 +42,7 @@ void BuildFullScreenFake(ui::Node root) {
 void AddOverlay(ui::Node parent, API& api) {
     const ui::Node canvas = parent.AddCanvas("AdCanvas", theme::kAdOrder);
     const ui::Node overlay = canvas.AddBox("loadingObj", theme::kDimmer).Touchable().Hidden();
+    overlay.Add<NativeImmersiveOverlayMarker>();
     api.loadingObj = overlay;
     api.loadingInfoText = ui::AddTitle(overlay, "loadingInfoText", "").Size(900, 140);
     api.transSpawnAdsFake = canvas.AddPanel("transSpawnAdsFake");

@@ -12,6 +12,7 @@
 #include "game/start/scene_load_manager.h"
 #include "scenes/dancers.h"
 #include "scenes/flourish.h"
+#include "scenes/promotion.h"
 #include "scenes/scene_frame.h"
 #include "scenes/widgets.h"
 
@@ -119,8 +120,10 @@ void BuildSelectMixMonter(ui::Node root) {
     ui::AddBackdrop(root, "splash");
 
     const auto modes = Resources::Load<DataCreateModeGame>("DataCreateModeGame").dataCreateModeGameNew;
+    const ui::Node area = ui::AddSafeArea(root);
+    const float adHeight = AddImmersiveSlot(area);
     const ui::Node zone =
-        ui::AddSafeArea(root).AddPanel("cardZone").Stretch({0, theme::kTopBarHeight, 0, theme::kGap});
+        area.AddPanel("cardZone").Stretch({0, theme::kTopBarHeight + adHeight, 0, theme::kGap});
     const ui::Node cards = ui::AddFitted(zone, "cards", {1000, kCardPitch * modes.size()}, 1.06f);
     for (float row = 0; const DataCreateModeGameNew& mode : modes) {
         const ui::Node slot = cards.AddChild(mode.name).At(ui::kTop, 0, -kCardPitch * (row + 0.5f));

@@ -9,6 +9,8 @@
 #include "ads/promotion/moregame_scroll_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/scroll_view.h"
+#include "native_ads/controllers/native_immersive_view.h"
+#include "remote/firebase_remote.h"
 #include "scenes/flourish.h"
 #include "scenes/widgets.h"
 #include "services/pub_scale_service.h"
@@ -20,6 +22,7 @@ constexpr float kFrameWidth = 10;
 constexpr float kIcon = 190;
 // Of the same shape as the 928 x 256 pictures.
 constexpr Vec2 kSlotSize{754, 208};
+constexpr Vec2 kImmersiveSize{900, 216};
 
 // A picture in an ink frame. Gives the picture.
 ui::Node AddFramedPicture(ui::Node frame, std::string name) {
@@ -49,7 +52,7 @@ ui::Node AddPoster(ui::Node content, MoreGameFullManager& popup, std::string nam
 void BuildFeaturedPopup(ui::Node root) {
     auto& popup = root.Add<MoreGameFullManager>();
     const ui::Node canvas = root.AddCanvas("Canvas", theme::kPromotionOrder);
-    canvas.AddBox("dimmer", theme::kDimmer).Touchable();
+    canvas.AddBox("dimmer", theme::kDimmer).Touchable().Add<NativeImmersiveOverlayMarker>();
     const ui::Node area = ui::AddSafeArea(canvas);
     const ui::Node sheet = ui::BounceIn(ui::AddFitted(area, "sheet", {1040, 1740}).AddPanel("bounce"));
 
@@ -131,4 +134,13 @@ Ref<Object> AddPubScaleSlot(ui::Node parent, std::string adTag) {
     slot.typeSizeImgMoreGamePubScale = TypeSizeImgMoreGamePubScale::S928x256;
     AddAdMark(button);
     return root;
+}
+
+float AddImmersiveSlot(ui::Node parent) {
+    if (!API::CanShowNative()) return 0;
+    if (FirebaseRemote::Instance()->GetNativeImmersiveConfig().ListNativeImmersiveAdUnitId.empty()) return 0;
+    const ui::Node slot = parent.AddChild("immersiveSlot").Size(kImmersiveSize);
+    slot.At(ui::kTop, 0, -theme::kTopBarHeight - kImmersiveSize.y / 2);
+    slot.Add<NativeImmersiveView>().layout = NativeImmersiveTemplate::H216;
+    return theme::kGap + kImmersiveSize.y;
 }

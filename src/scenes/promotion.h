@@ -10,3 +10,7 @@ ui::Node AddMoregameStrip(ui::Node parent);
 
 // Null when the ad gates allow none.
 Ref<Object> AddPubScaleSlot(ui::Node parent, std::string adTag);
+
+// The immersive ad's place, under the top bar and so clear of the expanding banner. Gives the height that it
+// takes: 0 when no such ad can come.
+float AddImmersiveSlot(ui::Node parent);

@@ -8,6 +8,7 @@
 #include "kit/widgets/android_back_button.h"
 #include "kit/widgets/animations.h"
 #include "kit/widgets/button_scaler.h"
+#include "native_ads/controllers/native_immersive_view.h"
 #include "scenes/flourish.h"
 
 namespace ui {
@@ -63,7 +64,7 @@ std::string Toned(std::string_view sprite, Tone tone) {
 }
 
 Popup AddPopupCard(Node root, std::string title, Vec2 size) {
-    root.Stretch().AddBox("dimmer", theme::kDimmer).Touchable();
+    root.Stretch().AddBox("dimmer", theme::kDimmer).Touchable().Add<NativeImmersiveOverlayMarker>();
     const Node frame = AddFitted(AddSafeArea(root), "frame", size + kPopupOverhang);
     const Node card = AddCard(frame, "card", "ui/popup", size);
     const Node ribbon = AddCard(card, "ribbon", "ui/ribbon", {std::min(size.x - 160, 760.f), kRibbonHeight});

@@ -105,3 +105,20 @@ TEST_F(HomeTest, EachGuardStandsInTheWayUntilItIsAnswered) {
     EXPECT_THAT(forced, HasSubstr("updateBtn"));
     EXPECT_THAT(forced, Not(HasSubstr("laterBtn")));
 }
+
+TEST_F(HomeTest, TheStartIsLoggedOnlyWhenTheRemoteRecordAsks) {
+    EXPECT_EQ(Play("until HomeMenu\n").log, "");
+    const std::string debug = ServicesFile(R"({"remoteConfig": {"ApiInfor": {"IsEnableDebug": true}}})");
+    EXPECT_THAT(Play("until HomeMenu\n", {"--services", debug}).log, HasSubstr("Firebase Available!"));
+}
+
+TEST_F(HomeTest, TheImmersiveAdShowsAboveTheWorldsAndMakesWayForPopups) {
+    const std::string ads = R"({"remoteConfig": {
+        "ApiInfor": {"LevelStartShowInter": 9999},
+        "NativeImmersiveConfig": {"ListNativeImmersiveAdUnitId": ["immersive"]}}})";
+    const std::string shown = "tap btnMixNomal\nuntil TestAdImmersive\n";
+    EXPECT_THAT(Tree("tap btnMixNomal\nuntil SelectMixMonter"), Not(HasSubstr("immersiveSlot")));
+    EXPECT_THAT(Tree(shown + "tap btnSetting", ads), Not(HasSubstr("TestAdImmersive")));
+    EXPECT_THAT(Tree(shown + "tap btnSetting\ntap closeBtn\nuntil TestAdImmersive\ntap btnHome\nwait 2", ads),
+                Not(HasSubstr("TestAdImmersive")));
+}
