@@ -73,6 +73,11 @@ TEST_F(StartAdTest, WithAllAdsTheBannerFollowsFromHomeAndEveryAdGivesWay) {
     EXPECT_THAT(screen, testing::HasSubstr("TestAdNativeBanner"));
 }
 
+TEST_F(StartAdTest, TheEditorsBannerIsLoadedAgainForHome) {
+    Play("tap closeButton\nuntil HomeMenu\nuntil collapsedUI\nuntil expandedUI\ntap btnMixNomal\n",
+         {"--editor", "--services", Resources::Path("services/all-ads.json")});
+}
+
 struct Branch {
     const char* name;
     // Members of ApiInfor.

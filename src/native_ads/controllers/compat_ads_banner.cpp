@@ -51,7 +51,8 @@ void CompatAdsManager::ShowNativeBanner(bool isExpanded, Callback<> onShowed) {
     }
 
     const auto banner = CurrentBanner();
-    if (!banner) {
+    // The editor's banner goes with the scene that it was loaded in, and only a load brings it back.
+    if (!banner || (IsEditor() && !banner->IsShow())) {
         _onNativeBannerLoadedOnceEvent.Add([this, isExpanded, onShowed](BannerAd& loaded) {
             if (!IsRemoveAdPurchased) loaded.Show(isExpanded);
             ResetAutoCollapseTimer();
