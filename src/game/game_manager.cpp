@@ -1,6 +1,7 @@
 #include "game/game_manager.h"
 
 #include "analytics/tracking_manager.h"
+#include "analytics/tracking_manager_custom.h"
 #include "engine/platform/log.h"
 #include "player/game_data.h"
 
@@ -134,6 +135,12 @@ void GameManager::TrackingSkip(LocationTracking) {
 void GameManager::TrackingReplay(LocationTracking) {
     Tracking()->TrackLevelEndCostCenter(currentLevel, GameModeName::none, false);
     ReportPlay(GamePlayEvent::game_end, GamePlayState::replay, levelPlayData.replayCount);
+}
+
+void GameManager::CountModePlay() {
+    ++gameModePlayData.timesPlay;
+    GameData::Instance()->SetGameModePlayInfoData(gameMode, gameModePlayData);
+    TrackingManagerCustom::TrackingPlayMode(gameMode, gameModePlayData.timesPlay);
 }
 
 void GameManager::ReportPlay(GamePlayEvent event, GamePlayState state, int& counter) {

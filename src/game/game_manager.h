@@ -65,6 +65,15 @@ public:
     // Filled and kept by the modes.
     GameModePlayInfoData gameModePlayData;
 
+protected:
+    // The scene's manager, if it is of that kind.
+    template <class Manager>
+    static Ref<Manager> InstanceAs() {
+        return dynamic_cast<Manager*>(Instance().Get());
+    }
+    // Counts, saves and reports one more play of this mode.
+    void CountModePlay();
+
 private:
     void ReportPlay(AnalyticID::GamePlayEvent event, GamePlayState state, int& counter);
 

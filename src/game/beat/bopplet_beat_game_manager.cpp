@@ -17,10 +17,6 @@ constexpr std::string_view kCycle = "WaitTimeRestartBeat";
 
 }  // namespace
 
-Ref<BoppletBeatGameManager> BoppletBeatGameManager::Instance() {
-    return dynamic_cast<BoppletBeatGameManager*>(GameManager::Instance().Get());
-}
-
 void BoppletBeatGameManager::SetUpStart() {
     gameMode = gameModeSelect;
     gameModePlayData = GameData::Instance()->GetGameModePlayInfoData(gameMode);
@@ -30,12 +26,6 @@ void BoppletBeatGameManager::SetUpStart() {
     GameManager::SetUpStart();
     CheckWaitTimeAutoShowInter();
     AudioManager::Instance()->Fade(0, 1);
-}
-
-void BoppletBeatGameManager::TrackingPlaygame() {
-    ++gameModePlayData.timesPlay;
-    GameData::Instance()->SetGameModePlayInfoData(gameMode, gameModePlayData);
-    TrackingManagerCustom::TrackingPlayMode(gameMode, gameModePlayData.timesPlay);
 }
 
 void BoppletBeatGameManager::AddCharacterBeat() {
@@ -73,8 +63,7 @@ void BoppletBeatGameManager::CheckRestartBeatFrame() {
 Routine BoppletBeatGameManager::WaitTimeRestartBeat() {
     while (true) {
         PostEvent(this, EventID::StartBeatFrame);
-        const bool normal = gameModeSelect == AnalyticID::GameModeName::beat_normal;
-        const float length = normal ? timeRestartBeatNormal : timeRestartBeatHorror;
+        const float length = IsNormalMode() ? timeRestartBeatNormal : timeRestartBeatHorror;
         GameBeatMenu::Instance()->CountdownEffectEnduraceReplayImg(true, length);
         co_await Seconds(length);
         OfferRating();

@@ -10,10 +10,12 @@ class CharacterBeatUIController;
 // one frame, and a mix dropped meanwhile waits for that.
 class BoppletBeatGameManager : public GameManager {
 public:
-    static Ref<BoppletBeatGameManager> Instance();
+    static Ref<BoppletBeatGameManager> Instance() { return InstanceAs<BoppletBeatGameManager>(); }
+    // Every other play mode counts as the spooky one.
+    static bool IsNormalMode() { return gameModeSelect == AnalyticID::GameModeName::beat_normal; }
 
     void SetUpStart() override;
-    void TrackingPlaygame() override;
+    void TrackingPlaygame() override { CountModePlay(); }
 
     // A slot was filled or emptied.
     void AddCharacterBeat();

@@ -5,8 +5,8 @@
 #include "ads/api.h"
 #include "engine/tween/tweens.h"
 #include "game/beat/bopplet_beat_game_manager.h"
+#include "game/popups/setting_popup.h"
 #include "game/start/scene_load_manager.h"
-#include "kit/screens/canvas_manager.h"
 #include "player/game_data.h"
 #include "remote/firebase_remote.h"
 
@@ -19,9 +19,7 @@ using ScreenName = TrackingManagerCustom::ScreenName;
 
 constexpr int kTutorialSlot = 5;
 
-bool IsNormalMode() {
-    return GameManager::gameModeSelect == AnalyticID::GameModeName::beat_normal;
-}
+constexpr auto IsNormalMode = BoppletBeatGameManager::IsNormalMode;
 
 const auto& AdSwitches() {
     return FirebaseRemote::Instance()->GetShowAdConfig();
@@ -113,10 +111,7 @@ void GameBeatMenu::BackHomeBtnClick() {
 }
 
 void GameBeatMenu::SettingBtnClick() {
-    CanvasManager::Instance()->Push(eUIName::SettingPopup);
-    TrackingManagerCustom::TrackingGameScreenButtonClick(
-        IsNormalMode() ? ButtonName::BtnSettingBeatNormal : ButtonName::BtnSettingBeatHorror,
-        ScreenName::PopupSetting);
+    SettingPopup::Open(IsNormalMode() ? ButtonName::BtnSettingBeatNormal : ButtonName::BtnSettingBeatHorror);
 }
 
 void GameBeatMenu::OnclickbtnChangeScene() {

@@ -67,9 +67,13 @@ void BodyPart::AnimChangeSkin() {
 }
 
 void BodyPart::MixSong(int idAnim) {
+    Dance(idAnim, GameData::stateSelect);
+}
+
+void BodyPart::Dance(int idAnim, StateGame theme) {
     const auto& dances = GameConfig::Instance()->dataAnim.lsAnim;
     if (idAnim < 0 || idAnim >= std::ssize(dances)) return;
-    const char* suffix = GameData::stateSelect == StateGame::Horror ? "_hor" : "_nor";
+    const char* suffix = theme == StateGame::Horror ? "_hor" : "_nor";
     model->State().SetAnimation(0, dances[idAnim] + suffix, true);
 }
 

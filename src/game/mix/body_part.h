@@ -25,6 +25,8 @@ public:
     void AnimChangeSkin();
     // Dances that song's dance, in the manner of the current theme. An unknown song changes nothing.
     void MixSong(int idAnim);
+    // The same in the manner of that theme.
+    void Dance(int idAnim, StateGame theme);
     // Breathes and blinks, in step with `leader` if that one already does.
     void Idle(const BodyPart* leader = nullptr);
     // Hides it; a head comes back plain.

@@ -23,7 +23,7 @@ StateUnlock CurrentFamily() {
 
 void ItemSelect::OnStart() {
     btnSelect->onClick.Add(this, &ItemSelect::OnClickBtnSelect);
-    PostEvent(this, EventID::CheckPlayOnly, {this});
+    PostEvent(this, EventID::CheckPlayOnly, {static_cast<Component*>(this)});
     isFinishedScale = true;
 }
 

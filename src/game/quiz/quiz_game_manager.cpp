@@ -179,7 +179,7 @@ void QuizGameManager::NextQuestion(bool isNext) {
     GetListIdQuestion();
     AskQuestion();
     TrackingManagerCustom::TrackingAnswerFullQuestion(gameMode, gameModePlayData.timesPlay);
-    TrackingPlaygame();
+    CountModePlay();
 }
 
 void QuizGameManager::AfterPacedAd(bool wanted, int threshold, LocationTracking location,
@@ -192,10 +192,4 @@ void QuizGameManager::AfterPacedAd(bool wanted, int threshold, LocationTracking 
         goOn();
     };
     API::Instance()->ShowFull(WhileAlive(closed), location);
-}
-
-void QuizGameManager::TrackingPlaygame() {
-    ++gameModePlayData.timesPlay;
-    GameData::Instance()->SetGameModePlayInfoData(gameMode, gameModePlayData);
-    TrackingManagerCustom::TrackingPlayMode(gameMode, gameModePlayData.timesPlay);
 }

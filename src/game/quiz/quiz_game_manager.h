@@ -55,16 +55,11 @@ public:
     virtual void ShowQuestion() = 0;
 
 protected:
-    template <class Quiz>
-    static Ref<Quiz> InstanceAs() {
-        return dynamic_cast<Quiz*>(GameManager::Instance().Get());
-    }
-
     int CurrentId() const { return listIdQuestionCurrent.at(currentQuestionCount); }
 
     void SetUpStart() override;
     void ShowLosePopup() override;
-    void TrackingPlaygame() override;
+    void TrackingPlaygame() override { CountModePlay(); }
     void TrackingLose() override {}
 
     virtual QuizGameMenu& Menu() const = 0;

@@ -3,9 +3,9 @@
 #include "ads/api.h"
 #include "core/utility.h"
 #include "engine/tween/tweens.h"
+#include "game/popups/setting_popup.h"
 #include "game/quiz/quiz_game_manager.h"
 #include "game/start/scene_load_manager.h"
-#include "kit/screens/canvas_manager.h"
 
 using ButtonName = TrackingManagerCustom::ButtonName;
 using ScreenName = TrackingManagerCustom::ScreenName;
@@ -84,9 +84,7 @@ void QuizGameMenu::BackHomeBtnClick() {
 }
 
 void QuizGameMenu::SettingBtnClick() {
-    CanvasManager::Instance()->Push(eUIName::SettingPopup);
-    TrackingManagerCustom::TrackingGameScreenButtonClick(QuizGameManager::Instance()->Words().settingButton,
-                                                         ScreenName::PopupSetting);
+    SettingPopup::Open(QuizGameManager::Instance()->Words().settingButton);
 }
 
 void QuizGameMenu::HintBtnClick() {
