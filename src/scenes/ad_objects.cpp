@@ -16,10 +16,6 @@
 
 namespace {
 
-ui::Node AddFakeCloseButton(ui::Node fake) {
-    return ui::AddRoundButton(fake, "closeButton", ui::Tone::Red, "icons/close");
-}
-
 void BuildBannerFake(ui::Node root) {
     root.AtBottom(theme::kBannerHeight).AddBox("backdrop", theme::kNight).Touchable();
     root.AddImage("icon", "icons/ad").Size(104, 104).At(ui::kLeft, 90, 0);
@@ -27,7 +23,7 @@ void BuildBannerFake(ui::Node root) {
     fake.titleAds = ui::AddTitle(root, "titleAds", "", theme::kBodyText).Size(340, 100).At(ui::kLeft, 330, 0);
     fake.timeText =
         ui::AddTitle(root, "timeText", "").Tint(theme::kYellow).Size(400, 100).At(ui::kRight, -370, 0);
-    fake.closeButton = AddFakeCloseButton(root).At(ui::kRight, -85, 0);
+    fake.closeButton = ui::AddCornerCloseButton(root, "closeButton").At(ui::kRight, -85, 0);
 }
 
 void BuildFullScreenFake(ui::Node root) {
@@ -36,7 +32,7 @@ void BuildFullScreenFake(ui::Node root) {
     auto& fake = root.Add<AdsFake>();
     fake.titleAds = ui::AddTitle(root, "titleAds", "", 110).Size(960, 160).At(0, 80);
     fake.timeText = ui::AddTitle(root, "timeText", "").Tint(theme::kYellow).Size(960, 240).At(0, -140);
-    fake.closeButton = ui::OnBackKey(AddFakeCloseButton(root).At(ui::kTopRight, -100, -100));
+    fake.closeButton = ui::OnBackKey(ui::AddCornerCloseButton(root, "closeButton"));
 }
 
 void AddOverlay(ui::Node parent, API& api) {

@@ -18,6 +18,13 @@ const char* SkeletonName(TypeOption type) {
 
 }  // namespace
 
+SpineUIAnimationController& MakeFigure(Node node, SkeletonDataAsset data, const char* skin) {
+    auto& skeleton = node.Add<SkeletonGraphic>(data, skin);
+    auto& controller = node.Add<SpineUIAnimationController>();
+    controller.spineSkeleton = skeleton;
+    return controller;
+}
+
 BodyPart& MakeBodyPart(Node node, TypeOption type, float pivotHeight) {
     const Node drawn = pivotHeight == 0 ? node : node.AddChild("model").At(0, -pivotHeight);
     auto& model = drawn.Add<SkeletonGraphic>(SkeletonDataAsset::Load(SkeletonName(type)),

@@ -5,6 +5,9 @@
 
 namespace ui {
 
+// Makes the object draw that skeleton, under a controller.
+SpineUIAnimationController& MakeFigure(Node node, SkeletonDataAsset data = {}, const char* skin = "");
+
 // Makes the object draw that part, with the character's feet that far below its pivot.
 BodyPart& MakeBodyPart(Node node, TypeOption type, float pivotHeight = 0);
 

@@ -1,6 +1,5 @@
 #include "scenes/dancers.h"
 
-#include "game/config/game_config.h"
 #include "game/config/skeleton_names.h"
 #include "scenes/theme.h"
 
@@ -14,9 +13,7 @@ public:
 
     void OnStart() override {
         parts_.Wear(mix_, 1);
-        const std::string dance = GameConfig::Instance()->dataAnim.lsAnim.at(mix_.idSong) +
-                                  (mix_.stateSelect == StateGame::Horror ? "_hor" : "_nor");
-        for (BodyPart* part : parts_.All()) part->model->State().SetAnimation(0, dance, true);
+        for (BodyPart* part : parts_.All()) part->Dance(mix_.idSong, mix_.stateSelect);
     }
 
 private:

@@ -8,7 +8,7 @@
 
 namespace {
 
-using theme::Tone;
+using ui::Tone;
 
 // Gives a row for the buttons.
 ui::Node BuildNotice(ui::Node root, std::string title, std::string_view icon, std::string text) {

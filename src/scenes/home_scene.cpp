@@ -18,13 +18,13 @@
 
 namespace {
 
-using theme::Tone;
+using theme::kBeatSeconds;
+using ui::Tone;
 
 // The band stands on the backdrop's floor, which is tied to the middle of the screen. The logo has what is
 // left above it, and the menu what is left below.
 constexpr float kBandTop = 400;
 constexpr float kBandBottom = -262;
-constexpr float kBeatSeconds = 0.6f;
 
 constexpr float kCardPitch = 322;
 
@@ -153,11 +153,14 @@ void BuildMixTutorial(ui::Node root) {
     ui::AddCloseButton(card, "btnClose").Get<Button>().onClick.Add(&popup, &MixbeatTut::Pop);
 }
 
+void BuildHomeScene(ui::Node root) {
+    AddSceneFrame(root, {eUIName::HomeMenu});
+}
+
 }  // namespace
 
 void RegisterHomeScene() {
-    Scenes::Register(SceneLoadManager::nameSceneHome,
-                     [](Object& root) { AddSceneFrame(root, {eUIName::HomeMenu}); });
+    Scenes::Register(SceneLoadManager::nameSceneHome, BuildHomeScene);
     RegisterScreen(eUIName::HomeMenu, BuildHomeMenu);
     RegisterScreen(eUIName::SelectMixMonter, BuildSelectMixMonter);
     RegisterScreen(eUIName::MixTutorial, BuildMixTutorial);

@@ -28,10 +28,9 @@ void AddAudioPlayer(ui::Node kept) {
     player.soundSpeaker = node.AddChild("soundSpeaker").Add<AudioSource>();
 }
 
-void BuildToast(Object& object) {
-    const ui::Node toast = ui::Node(object).Size(940, 124);
-    toast.Add<Image>(Sprite::Load("ui/toast"));
-    AddToastAnimation(object,
+void BuildToast(ui::Node toast) {
+    toast.Size(940, 124).Add<Image>(Sprite::Load("ui/toast"));
+    AddToastAnimation(toast.GetObject(),
                       toast.AddLabel("toastText", "", 46).NoWrap().Stretch({56, 12, 56, 12}).Get<Label>());
 }
 

@@ -1,18 +1,16 @@
 #include "scenes/popups.h"
 
-#include "engine/ui/particle_effect.h"
 #include "game/popups/daily_reward.h"
 #include "game/popups/rate_popup.h"
 #include "game/popups/setting_popup.h"
 #include "kit/audio/audio_manager.h"
-#include "scenes/dancers.h"
 #include "scenes/flourish.h"
 #include "scenes/scene_frame.h"
 #include "scenes/widgets.h"
 
 namespace {
 
-using theme::Tone;
+using ui::Tone;
 
 constexpr int kDays = 7;
 constexpr int kDaysInRow = 3;
@@ -49,8 +47,8 @@ void BuildDailyReward(ui::Node root) {
         ui::AddButton(card, "btnClaim", Tone::Green, "icons/gift", "Claim").At(ui::kBottom, 0, 175);
     popup.btnClose = ui::AddCloseButton(card, "btnClose");
 
-    auto& confetti = card.AddChild("confetti").Size(600, 100).At(0, 100).Add<ParticleEffect>();
-    confetti.colors = {theme::kPink, theme::kYellow, theme::kBlue, theme::kGreen, theme::kPurple};
+    ParticleEffect& confetti = ui::AddBurst(card, "confetti", {});
+    ui::Node(confetti.GetObject()).Size(600, 100).At(0, 100);
     confetti.count = 90;
     confetti.direction = {30, 150};
     confetti.speed = {900, 2000};

@@ -63,8 +63,8 @@ void BuildFeaturedPopup(ui::Node root) {
     popup.landscapeContent = landscape;
     popup.ImgLandscape = AddPoster(landscape, popup, "ImgLandscape", {900, 515});
 
-    const ui::Node close = ui::OnBackKey(ui::AddRoundButton(area, "closeBtn", ui::Tone::Red, "icons/close"));
-    popup.closeBtn = close.At(ui::kTopRight, -theme::kCornerInset, -theme::kCornerInset);
+    const ui::Node close = ui::OnBackKey(ui::AddCornerCloseButton(area, "closeBtn"));
+    popup.closeBtn = close;
     close.Get<Button>().onClick.Add(&popup, &MoreGameFullManager::ButtonCloseClick);
 }
 

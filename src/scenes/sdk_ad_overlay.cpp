@@ -28,8 +28,7 @@ ui::Node Centred(ui::Node look, float width) {
 ui::Node AddExpandedLook(ui::Node node, EditorAdsStrip& strip, std::string title) {
     const ui::Node look = AddLook(node, "CollapsibleBanner", std::move(title), kExpandedHeight);
     strip.CollapsibleBanner = look;
-    strip.CollapseButton = ui::AddRoundButton(look, "CollapseButton", ui::Tone::Red, "icons/close")
-                               .At(ui::kTopRight, -theme::kCornerInset, -theme::kCornerInset);
+    strip.CollapseButton = ui::AddCornerCloseButton(look, "CollapseButton");
     return look;
 }
 
@@ -56,8 +55,7 @@ EditorAdsFullScreen& AddFullScreen(ui::Node node) {
     ad.AdsObject = panel;
     ad.TitleAds = ui::AddTitle(panel, "TitleAds", "").Size(960, 160).At(0, 60);
     ad.TimeText = ui::AddTitle(panel, "TimeText", "").Tint(theme::kYellow).Size(960, 200).At(0, -140);
-    ad.CloseButton = ui::OnBackKey(ui::AddRoundButton(panel, "CloseButton", ui::Tone::Red, "icons/close")
-                                       .At(ui::kTopRight, -theme::kCornerInset, -theme::kCornerInset));
+    ad.CloseButton = ui::OnBackKey(ui::AddCornerCloseButton(panel, "CloseButton"));
     return ad;
 }
 

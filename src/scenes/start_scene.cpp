@@ -30,7 +30,7 @@ void BuildSplashMenu(ui::Node root) {
     screen.percentTxt = ui::AddTitle(root, "percentTxt", "", 56).Size(840, 90).At(0, -700);
 }
 
-void BuildStartScene(Object& root) {
+void BuildStartScene(ui::Node root) {
     AddKeptObjects(root);
     AddSceneFrame(root, {eUIName::SplashMenu}).Add<LoadHome>();
     root.AddChild("SplashSceneManager").Add<SplashSceneManager>();

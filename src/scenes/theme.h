@@ -2,7 +2,7 @@
 
 #include "engine/scene/geometry.h"
 
-// The colours and sizes that the screens share, in canvas units.
+// The colours, sizes and tempo that the screens share. Sizes are in canvas units.
 namespace theme {
 
 inline constexpr Color kInk = Color::Hex(0x2b1b3d);
@@ -19,6 +19,12 @@ inline constexpr Color kGrey = Color::Hex(0xc3bdd4);
 inline constexpr Color kNight = Color::Hex(0x5a4390);
 inline constexpr Color kDimmer = kInk.WithAlpha(0.7f);
 inline constexpr Color kShadow = kInk.WithAlpha(0.25f);
+// Behind the finished mix.
+inline constexpr Color kPartyDimmer = Color::Hex(0x6a35d8).WithAlpha(0.93f);
+// Tints: for a character who waits, and for a card or a button that takes no taps.
+inline constexpr Color kWaitingTint{0.66f, 0.63f, 0.78f, 1};
+inline constexpr Color kUnusableCardTint = Color::Hex(0xeeeaf6);
+inline constexpr Color kUnusableButtonTint{0.95f, 0.95f, 0.95f, 1};
 
 // A button's colour. Green goes on, red closes or clears, blue leads home, purple to the settings, and yellow
 // is a treat.
@@ -38,6 +44,13 @@ inline constexpr float kBannerHeight = 150;
 inline constexpr float kTitleText = 76;
 inline constexpr float kBodyText = 52;
 inline constexpr float kSmallText = 38;
+
+// Between the cards of a tray.
+inline constexpr float kCardGap = 12;
+
+// Every song is four bars of four beats, at 100 beats a minute.
+inline constexpr float kBeatSeconds = 0.6f;
+inline constexpr float kBarSeconds = 4 * kBeatSeconds;
 
 // Canvases above the scene's own, which is at 0.
 inline constexpr int kPromotionOrder = 90;

@@ -42,7 +42,7 @@ private:
 class GreyWhileUnusable : public Component {
 public:
     GreyWhileUnusable(Button& button, Image& face) : button_(button), face_(face) {
-        button.disabledTint = {0.95f, 0.95f, 0.95f, 1};
+        button.disabledTint = theme::kUnusableButtonTint;
     }
 
     void OnLateUpdate() override {
@@ -67,9 +67,8 @@ Popup AddPopupCard(Node root, std::string title, Vec2 size) {
     root.Stretch().AddBox("dimmer", theme::kDimmer).Touchable().Add<NativeImmersiveOverlayMarker>();
     const Node frame = AddFitted(AddSafeArea(root), "frame", size + kPopupOverhang);
     const Node card = AddCard(frame, "card", "ui/popup", size);
-    const Node ribbon = AddCard(card, "ribbon", "ui/ribbon", {std::min(size.x - 160, 760.f), kRibbonHeight});
-    ribbon.At(kTop, 0, -20);
-    return {card, AddTitle(ribbon, "title", std::move(title)).Stretch({110, 10, 110, 50}), nullptr};
+    AddRibbon(card, std::move(title), std::min(size.x - 160, 760.f));
+    return {card, nullptr};
 }
 
 }  // namespace
@@ -89,6 +88,12 @@ Node AddCaption(Node screen, std::string name, std::string text) {
     const Node plate =
         AddCard(screen, "caption", "ui/panel_dark", {600, 132}).At(kTop, 0, -theme::kCornerInset);
     return AddTitle(plate, std::move(name), std::move(text), 68).Stretch({40, 10, 40, 18});
+}
+
+Node AddRibbon(Node parent, std::string text, float width, float drop) {
+    const Node ribbon = AddCard(parent, "ribbon", "ui/ribbon", {width, kRibbonHeight}).At(kTop, 0, -drop);
+    AddTitle(ribbon, "title", std::move(text)).Stretch({110, 10, 110, 50});
+    return ribbon;
 }
 
 Node MakeButton(Node node) {
@@ -139,12 +144,35 @@ Node AddCloseButton(Node card, std::string name) {
         .At(kTopRight, -40, -90);
 }
 
+Node AddCornerCloseButton(Node screen, std::string name) {
+    return AddRoundButton(screen, std::move(name), Tone::Red, "icons/close")
+        .At(kTopRight, -theme::kCornerInset, -theme::kCornerInset);
+}
+
 Node AddAdBadge(Node button) {
     return button.AddImage("adBadge", "icons/ad").Size(84, 84).At(kTopRight, -22, -14).Rotate(-10);
 }
 
 Node AddCard(Node parent, std::string name, std::string_view sprite, Vec2 size) {
     return parent.AddImage(std::move(name), sprite).Size(size);
+}
+
+Node AddTray(Node safeArea, float height, bool spooky) {
+    constexpr float kBelow = 2 * theme::kBannerHeight;
+    return safeArea.AddImage("tray", Themed("ui/tray", spooky)).AtBottom(height + kBelow, -kBelow);
+}
+
+Node AddCardScroll(Node safeArea, Vec2 cardSize, int rows, float margin) {
+    const Node scroll = safeArea.AddScrollView("scroll", Axis::Horizontal);
+    Transform& band =
+        scroll.AtBottom(rows * (cardSize.y + theme::kCardGap) + theme::kCardGap, margin).GetTransform();
+    band.SetSizeDelta(band.SizeDelta() - Vec2{2 * theme::kMargin, 0});
+    return scroll;
+}
+
+Node AddCardList(Node scroll, std::string name, Vec2 cardSize, int rows) {
+    const Node list = scroll.AddGrid(std::move(name), cardSize, Axis::Horizontal).Lanes(rows);
+    return list.Spacing(theme::kCardGap).Padding(theme::kCardGap).AsContent();
 }
 
 ParticleEffect& AddBurst(Node parent, std::string name, std::initializer_list<const char*> particles) {
@@ -161,10 +189,17 @@ Node AddBackdrop(Node screen, std::string_view picture) {
     return screen.AddImage("backdrop", "backdrops/" + std::string(picture)).Touchable();
 }
 
+bool IsSpooky(StateGame theme) {
+    return theme == StateGame::Horror || theme == StateGame::ChristmasHorror;
+}
+
+std::string Themed(std::string sprite, bool spooky) {
+    return spooky ? sprite + "_spooky" : sprite;
+}
+
 std::string_view PictureOf(StateGame theme) {
+    if (IsSpooky(theme)) return "spooky";
     switch (theme) {
-        case StateGame::Horror:
-        case StateGame::ChristmasHorror: return "spooky";
         case StateGame::Brainrot: return "silly";
         case StateGame::Minecraft: return "blocks";
         case StateGame::Cat: return "cats";

@@ -25,6 +25,9 @@ Node AddText(Node parent, std::string name, std::string text, float size = theme
 // A title on a dark plate between the two corner buttons. Gives the label.
 Node AddCaption(Node screen, std::string name, std::string text);
 
+// A title on a ribbon, centred that far below the parent's top edge. Gives the ribbon; its child is "title".
+Node AddRibbon(Node parent, std::string text, float width, float drop = 20);
+
 // Makes anything a button that clicks and gives under the finger. Scale it first, if at all.
 Node MakeButton(Node node);
 // The back key presses this button too, unless something covers it.
@@ -44,12 +47,20 @@ Node AddHomeButton(Node screen, std::string name);
 Node AddSettingsButton(Node screen, std::string name);
 // On the top right corner of a popup's card, with the back key.
 Node AddCloseButton(Node card, std::string name);
+// In the top right corner, for what covers the whole screen.
+Node AddCornerCloseButton(Node screen, std::string name);
 // On a button's top right corner: it costs a video.
 Node AddAdBadge(Node button);
 
 // A sliced picture, such as "ui/card_item", "ui/well" or "ui/panel", at that size.
 Node AddCard(Node parent, std::string name, std::string_view sprite, Vec2 size);
 
+// The tray that holds a screen's cards. It runs on under a banner.
+Node AddTray(Node safeArea, float height, bool spooky);
+// A band across the tray, `margin` above its foot, in which that many rows of cards scroll sideways.
+Node AddCardScroll(Node safeArea, Vec2 cardSize, int rows, float margin);
+// A list of cards for it.
+Node AddCardList(Node scroll, std::string name, Vec2 cardSize, int rows);
 // Of these pictures in particles/, in the theme's colours.
 ParticleEffect& AddBurst(Node parent, std::string name, std::initializer_list<const char*> particles);
 
@@ -57,6 +68,9 @@ ParticleEffect& AddBurst(Node parent, std::string name, std::initializer_list<co
 Node AddBackdrop(Node screen, std::string_view picture);
 // The name of a theme's backdrop and card.
 std::string_view PictureOf(StateGame theme);
+bool IsSpooky(StateGame theme);
+// The name of that picture, or of its spooky twin.
+std::string Themed(std::string sprite, bool spooky);
 
 // Covers the screen, less the room that a banner needs.
 Node AddSafeArea(Node screen);
@@ -66,7 +80,6 @@ Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale = 1);
 struct Popup {
     // The contents go here, 60 from the sides, 130 from the top and 80 from the bottom.
     Node card;
-    Node title;
     // Null for a popup without animation. One with it is unseen until OpenAnimator.
     Ref<PopupAnimatorController> animator;
 };

@@ -19,13 +19,11 @@ inline constexpr float kTabHeight = 136;
 
 // The spooky theme or the spooky play mode has been chosen.
 bool IsSpooky();
-// The name of that picture, or of its spooky twin.
-std::string Themed(std::string sprite, bool spooky = IsSpooky());
 
 // Its spotlight goes into `lights`, a layer of the same size behind all slots. The menu needs its ring first.
 CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 place, const GameBeatMenu& menu);
 // The tabs and their lists of cards.
-void AddTray(ui::Node panel, GameBeatMenu& menu);
+void AddMixTray(ui::Node panel, GameBeatMenu& menu);
 ui::Node AddHowToPlay(ui::Node screen);
 
 }  // namespace beat

@@ -19,20 +19,16 @@ constexpr float kLoopSeconds = 9.6f;
 constexpr float kBackRowY = kSlotSize.y / 2;
 constexpr float kFrontRowY = -kBackRowY;
 
-bool IsSpookyTheme() {
-    return ui::PictureOf(GameData::stateSelect) == ui::PictureOf(StateGame::Horror);
-}
-
 ui::Node AddCurtains(ui::Node screen, std::string name, bool spooky) {
     const ui::Node frame = screen.AddPanel(std::move(name));
     for (const float side : {-1.f, 1.f}) {
         const ui::Node wing = frame.AddChild("wing").At(side < 0 ? ui::kTopLeft : ui::kTopRight, 0, 0);
         wing.GetTransform().SetScale({-side, 1});
         if (spooky) wing.AddImage("cobweb", "stage/cobweb").Size(220, 220).At(130, -260);
-        wing.AddImage("curtain", Themed("stage/curtain", spooky)).Size(130, 520).At(65, -260);
+        wing.AddImage("curtain", ui::Themed("stage/curtain", spooky)).Size(130, 520).At(65, -260);
     }
-    frame.AddImage("lights", Themed("stage/lights", spooky)).At(ui::kTop, 0, -180);
-    frame.AddImage("valance", Themed("stage/valance", spooky)).At(ui::kTop, 0, -76);
+    frame.AddImage("lights", ui::Themed("stage/lights", spooky)).At(ui::kTop, 0, -180);
+    frame.AddImage("valance", ui::Themed("stage/valance", spooky)).At(ui::kTop, 0, -76);
     return frame;
 }
 
@@ -53,9 +49,11 @@ void AddRiser(ui::Node arena) {
             const ui::Node balloons = arena.AddImage("balloons", "stage/balloons").Scale(0.7f);
             ui::Sway(balloons.At(side * 490, kBackRowY + 10).Pivot(ui::kBottom), 4, 3.2f, side / 4);
         }
-        arena.AddImage("speaker", Themed("stage/speaker")).Scale(0.75f).At(side * 500, kBackRowY - 186);
+        arena.AddImage("speaker", ui::Themed("stage/speaker", IsSpooky()))
+            .Scale(0.75f)
+            .At(side * 500, kBackRowY - 186);
     }
-    arena.AddImage("deck", Themed("stage/deck")).At(0, kBackRowY - 180);
+    arena.AddImage("deck", ui::Themed("stage/deck", IsSpooky())).At(0, kBackRowY - 180);
 }
 
 // Three on the riser, then four in front.
@@ -81,20 +79,20 @@ void AddTutorialHand(ui::Node screen, GameBeatMenu& menu) {
     menu.objtut = ui::AddSwingingHand(screen, "objtut", menu.pointStart, menu.pointEnd).Hidden();
 }
 
-void BuildMenu(ui::Node root) {
+void BuildBeatScreen(ui::Node root) {
     auto& menu = root.Add<GameBeatMenu>();
     menu.dataMixTrending = Resources::Load<std::vector<DataMixTrending>>("dataMixTrending");
 
     // Raised, so that the riser stands on its ground. The tray covers what that lays bare.
     ui::AddBackdrop(root, ui::PictureOf(IsSpooky() ? StateGame::Horror : GameData::stateSelect)).At(0, 220);
     const ui::Node stage = ui::AddSafeArea(root);
-    menu.normalObj = {AddCurtains(root, "normalObj", IsSpookyTheme())};
+    menu.normalObj = {AddCurtains(root, "normalObj", ui::IsSpooky(GameData::stateSelect))};
     menu.horrorObj = {AddCurtains(root, "horrorObj", true)};
     const ui::Node panel = ui::AddSafeArea(root);
 
     AddTopBar(panel, menu);
     AddSlots(stage.AddChild("room").Stretch({0, theme::kTopBarHeight, 0, kTrayHeight + kTabHeight}), menu);
-    AddTray(panel, menu);
+    AddMixTray(panel, menu);
     AddTutorialHand(root, menu);
     menu.objTutorial = AddHowToPlay(root);
 
@@ -103,7 +101,7 @@ void BuildMenu(ui::Node root) {
     menu.showAdLoadingTxt = ui::AddTitle(adLoading, "showAdLoadingTxt", "");
 }
 
-void BuildScene(Object& root) {
+void BuildBeatScene(ui::Node root) {
     AddSceneFrame(root, {eUIName::GameBeatMenu});
     auto& manager = root.AddChild("BoppletBeatGameManager").Add<BoppletBeat::BoppletBeatGameManager>();
     manager.playOnStart = true;
@@ -114,16 +112,12 @@ void BuildScene(Object& root) {
 }  // namespace
 
 bool IsSpooky() {
-    return IsSpookyTheme() || GameManager::gameModeSelect != AnalyticID::GameModeName::beat_normal;
-}
-
-std::string Themed(std::string sprite, bool spooky) {
-    return spooky ? sprite + "_spooky" : sprite;
+    return ui::IsSpooky(GameData::stateSelect) || !BoppletBeat::BoppletBeatGameManager::IsNormalMode();
 }
 
 }  // namespace beat
 
 void RegisterBeatScene() {
-    Scenes::Register(SceneLoadManager::nameSceneGameBeat, beat::BuildScene);
-    RegisterScreen(eUIName::GameBeatMenu, beat::BuildMenu);
+    Scenes::Register(SceneLoadManager::nameSceneGameBeat, beat::BuildBeatScene);
+    RegisterScreen(eUIName::GameBeatMenu, beat::BuildBeatScreen);
 }

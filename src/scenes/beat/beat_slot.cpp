@@ -57,13 +57,9 @@ void AddControls(ui::Node root, CharacterBeatUIController& slot) {
 }
 
 SpineUIAnimationController& AddPlainFigure(ui::Node parent, std::string name) {
-    const ui::Node figure = parent.AddChild(std::move(name));
-    auto& skeleton =
-        figure.Add<SkeletonGraphic>(GameConfig::Instance()->CharacterResourceData.DefaultDataAsset,
-                                    char_normal_SkeletonData_skin::default_skin);
-    auto& control = figure.Add<SpineUIAnimationController>();
-    control.spineSkeleton = skeleton;
-    return control;
+    return ui::MakeFigure(parent.AddChild(std::move(name)),
+                          GameConfig::Instance()->CharacterResourceData.DefaultDataAsset,
+                          char_normal_SkeletonData_skin::default_skin);
 }
 
 // They duck into the podium, so they are cut off at its top.
@@ -119,7 +115,7 @@ CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 place, 
                  -30)
             .Hidden();
 
-    root.AddImage("podium", Themed("ui/podium")).Size(244, 122).At(0, kFeetY - 21);
+    root.AddImage("podium", ui::Themed("ui/podium", IsSpooky())).Size(244, 122).At(0, kFeetY - 21);
     AddPlainFigures(root, slot, lighting);
     AddMix(root, slot);
     AddWaitingRing(root, lighting);

@@ -12,12 +12,10 @@ using BoppletBeat::SelectBeatItemUIController;
 
 // Four and a half fit across a phone, which shows that the list goes on.
 constexpr Vec2 kCardSize{212, 248};
-constexpr float kCardGap = 12;
 constexpr float kTabWidth = 384;
 
 // There may be a thousand: nothing on a card has work to do each frame.
-void BuildCard(Object& object) {
-    const ui::Node root = object;
+void BuildCard(ui::Node root) {
     root.Add<Image>(Sprite::Load("ui/card_mix")).raycastTarget = true;
     auto& card = root.Add<SelectBeatItemUIController>();
     auto& drag = root.Add<BoppletBeat::DragBeatItemController>();
@@ -43,11 +41,7 @@ void BuildCard(Object& object) {
 
 // It scrolls sideways, so that a drag towards the stage belongs to the card.
 ui::Node AddList(ui::Node panel, std::string name) {
-    const ui::Node scroll = panel.AddScrollView("scroll", Axis::Horizontal);
-    scroll.AtBottom(kCardSize.y + 2 * kCardGap, 2);
-    scroll.GetTransform().SetSizeDelta(scroll.GetTransform().SizeDelta() - Vec2{60, 0});
-    const ui::Node grid = scroll.AddGrid(std::move(name), kCardSize, Axis::Horizontal).Lanes(1);
-    return grid.Spacing(kCardGap).Padding(kCardGap).AsContent();
+    return ui::AddCardList(ui::AddCardScroll(panel, kCardSize, 1, 2), std::move(name), kCardSize, 1);
 }
 
 ui::Node AddTabLook(ui::Node tab, std::string name, std::string_view sprite, std::string_view icon,
@@ -75,11 +69,9 @@ btnClickGameBeat& AddTab(ui::Node panel, const std::string& title, std::string_v
 
 }  // namespace
 
-void AddTray(ui::Node panel, GameBeatMenu& menu) {
+void AddMixTray(ui::Node panel, GameBeatMenu& menu) {
     const ui::Node tabs = panel.AddPanel("tabs");
-    // It runs on under a banner.
-    constexpr float kBelow = 2 * theme::kBannerHeight;
-    panel.AddImage("tray", Themed("ui/tray")).AtBottom(kTrayHeight + kBelow, -kBelow);
+    ui::AddTray(panel, kTrayHeight, IsSpooky());
 
     const ui::Node saved = AddList(panel, "posSpawnSelectBeatItem");
     const ui::Node featured = AddList(panel, "posSpawnSelectBeatItemTrending");

@@ -10,11 +10,9 @@ namespace {
 
 using State = BoppletBeat::CharacterBeatUIController::CharacterBeatState;
 
-constexpr float kBeatSeconds = 0.6f;
 // Per second.
 constexpr float kLightRate = 12;
 constexpr float kFaint = 0.6f;
-constexpr Color kShade{0.66f, 0.63f, 0.78f, 1};
 
 }  // namespace
 
@@ -26,12 +24,13 @@ void SlotLighting::OnLateUpdate() {
     plainFigure->SetAlpha(slot->HaveBeat() ? 0 : kFaint);
     waiting->SetActive(waits);
     waitingRing->SetFillAmount(cycleRing->FillAmount());
-    for (BodyPart* part : slot->Parts().All()) part->model->SetColor(waits ? kShade : kWhite);
+    for (BodyPart* part : slot->Parts().All()) part->model->SetColor(waits ? theme::kWaitingTint : kWhite);
     soloRays->SetActive(slot->isPlayAlone && !slot->isMute);
 
     light_ = Lerp(light_, heard ? 1.f : 0.f, Clamp01(kLightRate * Time::UnscaledDelta()));
     if (!heard && light_ < 0.01f) light_ = 0;
-    const float sinceBeat = std::fmod(std::max(slot->SongTime(), 0.f), kBeatSeconds) / kBeatSeconds;
+    const float sinceBeat =
+        std::fmod(std::max(slot->SongTime(), 0.f), theme::kBeatSeconds) / theme::kBeatSeconds;
     const Color color = slot->isPlayAlone ? theme::kYellow : kWhite;
     spotlight->SetColor(color.WithAlpha(light_ * Lerp(1.f, 0.65f, sinceBeat)));
 }

@@ -15,10 +15,10 @@ namespace {
 
 // Four and a half fit across a phone, which shows that the list goes on.
 constexpr Vec2 kCardSize{216, 204};
-constexpr float kCardGap = 12;
+constexpr int kRows = 2;
 
-void BuildItem(Object& object) {
-    const ui::Node root = ui::BounceIn(object);
+void BuildItem(ui::Node root) {
+    ui::BounceIn(root);
     auto& item = root.Add<ItemSelect>();
     item.Unselect = Sprite::Load("ui/card_item");
     item.spriteSelect = Sprite::Load("ui/card_item_selected");
@@ -69,19 +69,13 @@ void AddProgressStrip(ui::Node panel, ModeMixControl& screen) {
     }
 }
 
-void AddTray(ui::Node panel, ModeMixControl& screen) {
-    const bool spooky = GameData::stateSelect == StateGame::Horror;
-    // It runs on under a banner.
-    constexpr float kBelow = 2 * theme::kBannerHeight;
-    panel.AddImage("tray", spooky ? "ui/tray_spooky" : "ui/tray").AtBottom(kTrayHeight + kBelow, -kBelow);
+void AddItemTray(ui::Node panel, ModeMixControl& screen) {
+    ui::AddTray(panel, kTrayHeight, ui::IsSpooky(GameData::stateSelect));
 
-    const ui::Node scroll = panel.AddScrollView("scroll", Axis::Horizontal);
-    scroll.AtBottom(2 * kCardSize.y + 3 * kCardGap, 176);
-    scroll.GetTransform().SetSizeDelta(scroll.GetTransform().SizeDelta() - Vec2{60, 0});
+    const ui::Node scroll = ui::AddCardScroll(panel, kCardSize, kRows, 176);
     screen.scroll = scroll;
     const auto list = [&](const char* name) {
-        const ui::Node grid = scroll.AddGrid(name, kCardSize, Axis::Horizontal).Lanes(2);
-        return grid.Spacing(kCardGap).Padding(kCardGap).AsContent().Pivot(ui::kCenter).Hidden();
+        return ui::AddCardList(scroll, name, kCardSize, kRows).Pivot(ui::kCenter).Hidden();
     };
     screen.tfSpawmHead = list("tfSpawmHead");
     screen.tfSpawmEyea = list("tfSpawmEyea");

@@ -17,7 +17,7 @@ ui::Node AddArena(ui::Node layer);
 ui::Node AddPodium(ui::Node arena, Vec2 feet);
 
 void AddProgressStrip(ui::Node panel, ModeMixControl& screen);
-void AddTray(ui::Node panel, ModeMixControl& screen);
+void AddItemTray(ui::Node panel, ModeMixControl& screen);
 void AddMixedCharacter(ui::Node arena, ModeMixControl& screen);
 // After the character.
 void BuildWinPanel(ui::Node panel, ModeMixControl& screen);

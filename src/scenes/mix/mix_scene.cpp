@@ -33,13 +33,13 @@ void BuildPlayPanel(ui::Node panel, ModeMixControl& screen) {
     screen.btnSetting = ui::AddSettingsButton(panel, "btnSetting");
     AddProgressStrip(panel, screen);
 
-    constexpr Vec2 kCorner{theme::kMargin + theme::kRoundButton / 2, kTrayHeight + 96};
+    constexpr Vec2 kCorner{theme::kCornerInset, kTrayHeight + 96};
     screen.btnRanDom = ui::AddRoundButton(panel, "btnRanDom", Tone::Yellow, "icons/dice")
                            .At(ui::kBottomLeft, kCorner.x, kCorner.y);
     screen.btnRanDom->disabledTint = kWhite.WithAlpha(0.4f);
     screen.btnReset = ui::AddRoundButton(panel, "btnReset", Tone::Red, "icons/reset")
                           .At(ui::kBottomRight, -kCorner.x, kCorner.y);
-    AddTray(panel, screen);
+    AddItemTray(panel, screen);
 }
 
 ParticleEffect& AddSparkles(ui::Node arena) {
@@ -70,7 +70,7 @@ void AddEmojis(ui::Node arena) {
     show.emojiGrp = group;
     for (const std::string mood : {"cool", "laugh", "love", "sing", "starry", "wink", "wow"}) {
         const ui::Node emoji = group.AddImage(mood, "reactions/" + mood).Hidden();
-        show.listEmoji.push_back(ui::Sway(ui::BounceIn(emoji), 12, 0.6f));
+        show.listEmoji.push_back(ui::Sway(ui::BounceIn(emoji), 12, theme::kBeatSeconds));
     }
 }
 
@@ -115,9 +115,9 @@ void BuildMixScreen(ui::Node root) {
     screen.nextBtnVFX = AddNextConfetti(front);
 }
 
-void BuildMixScene(Object& root) {
+void BuildMixScene(ui::Node root) {
     AddSceneFrame(root);
-    const ui::Node manager = ui::Node(root).AddChild("ManagerMixMonter");
+    const ui::Node manager = root.AddChild("ManagerMixMonter");
     auto& beat = AddSpeaker(manager);
     manager.Add<ManagerMixMonter>().audioObjectController = beat;
 }

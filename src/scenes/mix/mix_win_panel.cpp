@@ -30,7 +30,7 @@ void AddConfetti(ui::Node panel, ui::Node arena) {
 
     ParticleEffect& fireworks = ui::AddBurst(arena, "fireworks", {"sparkle", "note", "notes", "heart"});
     fireworks.playOnEnable = true;
-    fireworks.repeatSeconds = 2.4f;  // a bar of the song
+    fireworks.repeatSeconds = theme::kBarSeconds;
     fireworks.count = 36;
     fireworks.size = {56, 100};
     fireworks.lifetime = {1, 1.6f};
@@ -47,10 +47,11 @@ void AddFanfare(ui::Node panel) {
     fanfare.soundName = eSoundName::Victory;
 }
 
-void AddRibbon(ui::Node area) {
-    const ui::Node ribbon = ui::AddCard(area, "ribbon", "ui/ribbon", {820, 176}).At(ui::kTop, 0, -150);
+void AddPraise(ui::Node area) {
+    const ui::Node ribbon = ui::AddRibbon(area, "Boppletastic!", 820, 150);
     ui::Sway(ui::BounceIn(ribbon), 2);
-    const ui::Node title = ui::AddTitle(ribbon, "title", "Boppletastic!", 88).Stretch({110, 4, 110, 44});
+    const ui::Node title = ui::Node(*ribbon->Find("title")).Stretch({110, 4, 110, 44});
+    title.Get<Label>().style.size = 88;
     auto& outline = title.Add<LabelOutline>();
     outline.label = title;
     outline.outlineWidth = 0.22f;
@@ -64,19 +65,19 @@ void BuildWinPanel(ui::Node panel, ModeMixControl& screen) {
     win.objCharacter = screen.bodyManager;
     AddFanfare(panel);
 
-    panel.AddBox("dimmer", Color::Hex(0x6a35d8).WithAlpha(0.93f));
+    panel.AddBox("dimmer", theme::kPartyDimmer);
     const ui::Node area = ui::AddSafeArea(panel);
     const ui::Node arena = AddArena(area);
     win.efflight = ui::BounceIn(arena.AddImage("efflight", "ui/rays").Tint(theme::kPink).Scale(1.9f));
     arena.AddImage("glow", "ui/glow").Size(1400, 1400).Tint(theme::kCream);
     for (const float side : {-1.f, 1.f}) {
         const ui::Node speaker = arena.AddImage("speaker", "stage/speaker").At(370 * side, kWinFeet.y + 70);
-        ui::Pulse(speaker.Pivot(ui::kBottom).Scale(0.9f), 0.08f, 0.6f);
+        ui::Pulse(speaker.Pivot(ui::kBottom).Scale(0.9f), 0.08f, theme::kBeatSeconds);
     }
     AddPodium(arena, kWinFeet);
     screen.bodyManager->tfWin = arena.AddChild("tfWin").At(kWinFeet.x, kWinFeet.y);
     AddConfetti(area, arena);
-    AddRibbon(area);
+    AddPraise(area);
 
     AddMoregameStrip(area).At(ui::kBottom, 0, 170);
 

@@ -53,7 +53,7 @@ AnswerSlotController& AddAnswerCard(ui::Node table, int index) {
     auto& card = slot.Add<AnswerSlotController>();
     card.MainRect = slot;
     card.mainBtn = face;
-    card.mainBtn->disabledTint = Color::Hex(0xeeeaf6);
+    card.mainBtn->disabledTint = theme::kUnusableCardTint;
     card.iconAnswerImg =
         ui::Sway(face.AddImage("iconAnswerImg", Sprite()).Size(216, 216).At(0, 6), 3, 2.4f, 0.37f * index);
     card.dimObj = ui::AddCard(face, "dimObj", "ui/card_dim", kCard).Hidden();
@@ -105,8 +105,7 @@ Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop,
                 .footer = sheet.AddChild("footer").Size(928, 256).At(0, -718),
                 .cards = {}};
     AddCountIn(frame, screen);
-    const ui::Node ribbon = ui::AddCard(frame, "ribbon", "ui/ribbon", {780, 176}).At(ui::kTop, 0, -20);
-    ui::AddTitle(ribbon, "title", "Who is it?").Stretch({110, 10, 110, 50});
+    ui::AddRibbon(frame, "Who is it?", 780);
 
     const ui::Node countdown = ui::BounceIn(board.barRow.AddChild("countdownFillObj").Hidden());
     const ui::Node fill = AddBar(countdown, "countdownTimeFillImg", "ui/bar_fill_green", "icons/timer");

@@ -1,6 +1,6 @@
 #include "game/quiz/quiz_correct_popup.h"
 #include "game/quiz/quiz_lose_popup.h"
-#include "scenes/dancers.h"
+#include "scenes/character.h"
 #include "scenes/flourish.h"
 #include "scenes/quiz/quiz_pieces.h"
 #include "scenes/scene_frame.h"
@@ -17,7 +17,8 @@ void AddGuessedCard(ui::Node window, QuizCorrectPopup& popup) {
     ui::Spin(window.AddImage("rays", "ui/rays").Size(900, 900).Tint(theme::kYellow), -25);
     const ui::Node card = ui::AddCard(window, "guessedCard", "ui/card_answer_selected", {480, 560});
     ui::Sway(ui::BounceIn(card, 0.15f), 5, 1.2f);
-    popup.iconImg = ui::Pulse(card.AddImage("iconImg", Sprite()).Size(380, 380).At(0, 10), 0.06f, 0.6f);
+    popup.iconImg =
+        ui::Pulse(card.AddImage("iconImg", Sprite()).Size(380, 380).At(0, 10), 0.06f, theme::kBeatSeconds);
     ui::BounceIn(card.AddImage("tick", "icons/tick").At(ui::kBottomRight, -20, 30), 0.45f);
 }
 
@@ -33,7 +34,7 @@ void AddLittleStage(ui::Node window, QuizCorrectPopup& popup) {
 
     ParticleEffect& notes = ui::AddBurst(stage, "notes", {"note", "notes", "sparkle"});
     notes.playOnEnable = true;
-    notes.repeatSeconds = 0.6f;  // a beat of the song
+    notes.repeatSeconds = theme::kBeatSeconds;
     notes.count = 6;
     notes.size = {56, 84};
     notes.direction = {25, 155};
@@ -41,12 +42,9 @@ void AddLittleStage(ui::Node window, QuizCorrectPopup& popup) {
     notes.spin = {-60, 60};
     notes.gravity = 0;
 
-    const ui::Node figure = stage.AddChild("character").At(0, kFeet).Scale(0.78f);
-    auto& skeleton = figure.Add<SkeletonGraphic>();
-    auto& controller = figure.Add<SpineUIAnimationController>();
-    controller.spineSkeleton = skeleton;
     popup.showCharacterObj = stage;
-    popup.characterSpineUIAnimationController = controller;
+    popup.characterSpineUIAnimationController =
+        ui::MakeFigure(stage.AddChild("character").At(0, kFeet).Scale(0.78f));
 }
 
 void AddCannons(ui::Node card) {
@@ -84,7 +82,7 @@ void BuildCorrectPopup(ui::Node root) {
     }
     const ui::Node next =
         ui::AddButton(footer, "nextQuestionBtn", Tone::Green, "icons/next", "Next", {560, 180});
-    ui::Pulse(*next->Find("icon"), 0.15f, 0.6f);
+    ui::Pulse(*next->Find("icon"), 0.15f, theme::kBeatSeconds);
     popup.nextQuestionBtn = next.Hidden();
     AddCannons(frame.card);
 }

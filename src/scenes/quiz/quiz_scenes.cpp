@@ -19,9 +19,8 @@ using AnalyticID::GameModeName;
 constexpr float kBarThickness = 12;
 constexpr float kBarGap = kBarThickness / 2;
 
-void BuildSpectrumBar(Object& root) {
-    const ui::Node bar = ui::Node(root).Size(kBarThickness, kBarThickness);
-    bar.Add<Image>(Sprite::Load("ui/spectrum_bar"));
+void BuildSpectrumBar(ui::Node bar) {
+    bar.Size(kBarThickness, kBarThickness).Add<Image>(Sprite::Load("ui/spectrum_bar"));
     auto& controller = bar.Add<VisualizerObjectController>();
     controller.MainRect = bar;
     controller.MainImg = bar;
@@ -104,9 +103,9 @@ void BuildEmojiScreen(ui::Node root) {
 
 template <class Manager>
 void RegisterQuizScene(const char* name, eUIName screen, GameModeName mode) {
-    Scenes::Register(name, [=](Object& root) {
+    Scenes::Register(name, [=](ui::Node root) {
         AddSceneFrame(root, {screen});
-        const ui::Node object = ui::Node(root).AddChild("GameManager");
+        const ui::Node object = root.AddChild("GameManager");
         auto& manager = object.Add<Manager>();
         manager.gameMode = mode;
         manager.audioObjectController = AddSpeaker(object);
