@@ -1,4 +1,3 @@
-#include "drive/objects.h"
 #include "engine/platform/input.h"
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/beat/game_beat_menu.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "drive/objects.h"
 #include "engine/platform/files.h"
+#include "game/start/scene_load_manager.h"
 #include "scenes/app.h"
 #include "support/engine_test.h"
 
@@ -11,10 +13,23 @@ protected:
 
     // Once per test. `scene` opens in place of Home, and `services` overrides the stand-ins' set-up.
     void Start(const std::string& scene = "", const std::string& services = "{}") {
+        ASSERT_FALSE(engine) << "for a restart, use a PlayTest";
         const std::string servicesFile = options.dataFolder + "/services.json";
         Files::Write(servicesFile, services);
+
         const auto app = std::make_shared<App>(
             AppOptions{.engine = options, .scene = scene, .servicesFile = servicesFile});
         engine = {app, &app->GetEngine()};
+    }
+
+    void StartAtHome(const std::string& services = "{}") {
+        Start("", services);
+        Drive("until HomeMenu\nwait 0.2");
+    }
+
+    void RevisitHome(int daysLater = 0) {
+        Calendar::SetNow(Calendar::Now().AddDays(daysLater));
+        SceneLoadManager::Instance()->LoadSceneHome();
+        RunSeconds(0.5);
     }
 };

@@ -1,4 +1,3 @@
-#include "drive/objects.h"
 #include "game/mix/body_manager.h"
 #include "game/mix/item_select.h"
 #include "game/mix/manager_mix_monter.h"
