@@ -11,6 +11,13 @@ if(BOPPLET_SANITIZE)
   add_link_options(-fsanitize=${BOPPLET_SANITIZE})
 endif()
 
+# For the code that runs in every frame of a whole-game test: unoptimised, the sanitizers slow it to a crawl.
+function(optimise_under_sanitizers target)
+  if(BOPPLET_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1 -Wno-maybe-uninitialized)
+  endif()
+endfunction()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
