@@ -9,14 +9,15 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/start/launch.h"
+#include "game/start/scene_load_manager.h"
+#include "scenes/ads/native_ad_templates.h"
+#include "scenes/ads/sdk_ad_overlay.h"
 #include "scenes/beat/beat_scene.h"
-#include "scenes/home_scene.h"
+#include "scenes/home/home_scene.h"
 #include "scenes/mix/mix_scene.h"
-#include "scenes/native_ad_templates.h"
-#include "scenes/popups.h"
+#include "scenes/popups/popups.h"
 #include "scenes/quiz/quiz_scenes.h"
-#include "scenes/sdk_ad_overlay.h"
-#include "scenes/start_scene.h"
+#include "scenes/start/start_scene.h"
 #include "services/local/stand_ins.h"
 
 namespace {
@@ -69,7 +70,7 @@ App::App(AppOptions options) {
     ProvideStandIns(standIns);
     // The remote records say whether the log is wanted, and they arrive well into the start.
     Log::DeferInfo();
-    Scenes::Load("SPL");
+    Scenes::Load(SceneLoadManager::nameSceneSpl);
 }
 
 App::~App() {

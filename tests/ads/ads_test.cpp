@@ -5,8 +5,8 @@
 #include "engine/assets/resources.h"
 #include "engine/platform/files.h"
 #include "player/game_data.h"
-#include "scenes/ad_objects.h"
-#include "scenes/reporting_objects.h"
+#include "scenes/ads/ad_objects.h"
+#include "scenes/kept/reporting_objects.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ void AdsTest::Launch() {
     Scenes::KeptRoot().AddChild("Kept", [this](Object& kept) {
         kept.AddChild("GameData").Add<GameData>();
         heard = kept.Add<AdEventLog>();
-        BuildReportingObjects(kept);
-        BuildAdObjects(kept);
+        AddReportingObjects(kept);
+        AddAdObjects(kept);
     });
     api = API::Instance();
     ASSERT_TRUE(RunUntil([] { return API::adsConfigLoaded; }));

@@ -3,7 +3,7 @@
 #include "ads_test.h"
 #include "engine/platform/device.h"
 #include "remote/firebase_remote.h"
-#include "scenes/widgets.h"
+#include "scenes/common/widgets.h"
 
 using testing::Contains;
 using testing::ElementsAre;

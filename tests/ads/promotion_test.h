@@ -4,7 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/url.h"
-#include "scenes/promotion.h"
+#include "scenes/ads/promotion.h"
 #include "support/loopback_server.h"
 
 // The ad objects with the cross-promotion's beside them, and a server that has one picture.
@@ -15,7 +15,7 @@ protected:
         server.Serve("/page", "<html>No picture</html>");
     }
 
-    void BeforeObjects() override { Scenes::KeptRoot().AddChild("Promotion", BuildPromotionObjects); }
+    void BeforeObjects() override { Scenes::KeptRoot().AddChild("Promotion", AddPromotionObjects); }
 
     // A new canvas in the scene, filled by `build`.
     void Show(const std::function<void(ui::Node)>& build) {

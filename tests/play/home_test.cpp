@@ -18,7 +18,7 @@ int Count(const std::string& text, std::string_view word) {
 
 }  // namespace
 
-class HomeTest : public PlayTest {
+class HomePlayTest : public PlayTest {
 protected:
     // What is on screen after the script.
     std::string Tree(const std::string& script, const std::string& services = "{}") {
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(HomeTest, AWeekOfGifts) {
+TEST_F(HomePlayTest, AWeekOfGifts) {
     const auto visit = [this](int day, const std::string& script) {
         return Play("until HomeMenu\n" + script, {"--now", fmt::format("2027-01-{}T10:00:00", 10 + day)})
             .output;
@@ -39,7 +39,7 @@ TEST_F(HomeTest, AWeekOfGifts) {
     EXPECT_EQ(Count(after, "objTick"), 7);
 }
 
-TEST_F(HomeTest, SettingsSurviveARestartAndSilenceTheMusic) {
+TEST_F(HomePlayTest, SettingsSurviveARestartAndSilenceTheMusic) {
     const std::string before =
         Tree("tap settingBtn\ntap musicBtn\ntap vibrationBtn\nback\ntap btnMixNomal\n");
     EXPECT_THAT(before, Not(HasSubstr("musicBtn")));
@@ -54,7 +54,7 @@ TEST_F(HomeTest, SettingsSurviveARestartAndSilenceTheMusic) {
     EXPECT_LT(std::abs(std::ranges::max(sound, {}, [](float sample) { return std::abs(sample); })), 0.001f);
 }
 
-TEST_F(HomeTest, TheBackKeyClosesOnlyTheTopmostScreen) {
+TEST_F(HomePlayTest, TheBackKeyClosesOnlyTheTopmostScreen) {
     const std::string script = "tap btnMixBeat\ntap btnPlay\nwait 0.5\nback\n";
     const std::string once = Tree(script);
     EXPECT_THAT(once, HasSubstr("txtModeGame \"Mix Beat\""));
@@ -62,7 +62,7 @@ TEST_F(HomeTest, TheBackKeyClosesOnlyTheTopmostScreen) {
     EXPECT_THAT(Tree(script + "wait 0.1\nback\n"), Not(HasSubstr("txtModeGame")));
 }
 
-TEST_F(HomeTest, OnlyAVideoWatchedToItsEndOpensTheStageAndThatIsRemembered) {
+TEST_F(HomePlayTest, OnlyAVideoWatchedToItsEndOpensTheStageAndThatIsRemembered) {
     const std::string toCard = "tap btnMixBeat\ntap btnOpenMode#1\n";
     const std::string video = toCard + "tap btnUnlock\nwait 2\n";
     EXPECT_THAT(Tree(toCard + "tap btnUnlock\n", R"({"ads": "no-fill"})"),
@@ -72,7 +72,7 @@ TEST_F(HomeTest, OnlyAVideoWatchedToItsEndOpensTheStageAndThatIsRemembered) {
     EXPECT_THAT(Tree(toCard), HasSubstr("GameBeatMenu"));
 }
 
-TEST_F(HomeTest, EveryEntryLeadsToItsModeAndBack) {
+TEST_F(HomePlayTest, EveryEntryLeadsToItsModeAndBack) {
     const std::pair<const char*, const char*> trips[] = {{"btnMixHorror\ntap btnPlay#4", "ModeMixControl"},
                                                          {"btnBeatNormal", "GameBeatMenu"},
                                                          {"btnBeatHorror", "GameBeatMenu"},
@@ -86,11 +86,11 @@ TEST_F(HomeTest, EveryEntryLeadsToItsModeAndBack) {
     EXPECT_THAT(modes, testing::ElementsAre("beat_normal", "beat_horror", "guess_voice"));
 }
 
-TEST_F(HomeTest, OutOfTheBoxNoAdShowsHoweverLongThePlayerIdles) {
+TEST_F(HomePlayTest, OutOfTheBoxNoAdShowsHoweverLongThePlayerIdles) {
     EXPECT_THAT(Tree("until HomeMenu\nwait 21\n"), Not(HasSubstr("Test ad")));
 }
 
-TEST_F(HomeTest, EachGuardStandsInTheWayUntilItIsAnswered) {
+TEST_F(HomePlayTest, EachGuardStandsInTheWayUntilItIsAnswered) {
     Tree("until HomeMenu\ntap btnConsent\ntap settingBtn\n", R"({"consentRequired": true})");
 
     EXPECT_THAT(Tree("until HomeMenu\ntap retryButton\nback\n", R"({"network": false})"),
@@ -106,13 +106,13 @@ TEST_F(HomeTest, EachGuardStandsInTheWayUntilItIsAnswered) {
     EXPECT_THAT(forced, Not(HasSubstr("laterBtn")));
 }
 
-TEST_F(HomeTest, TheStartIsLoggedOnlyWhenTheRemoteRecordAsks) {
+TEST_F(HomePlayTest, TheStartIsLoggedOnlyWhenTheRemoteRecordAsks) {
     EXPECT_EQ(Play("until HomeMenu\n").log, "");
     const std::string debug = ServicesFile(R"({"remoteConfig": {"ApiInfor": {"IsEnableDebug": true}}})");
     EXPECT_THAT(Play("until HomeMenu\n", {"--services", debug}).log, HasSubstr("Firebase Available!"));
 }
 
-TEST_F(HomeTest, TheImmersiveAdShowsAboveTheWorldsAndMakesWayForPopups) {
+TEST_F(HomePlayTest, TheImmersiveAdShowsAboveTheWorldsAndMakesWayForPopups) {
     const std::string ads = R"({"remoteConfig": {
         "ApiInfor": {"LevelStartShowInter": 9999},
         "NativeImmersiveConfig": {"ListNativeImmersiveAdUnitId": ["immersive"]}}})";

@@ -6,7 +6,7 @@
 #include "game/start/scene_load_manager.h"
 #include "player/game_data.h"
 #include "player/play_mode.h"
-#include "scenes/character.h"
+#include "scenes/common/character.h"
 #include "scenes/game_test.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/reporting_objects.h"
+#include "scenes/kept/reporting_objects.h"
 
 #include "analytics/apps_flyer_initializer.h"
 #include "analytics/init_sdk.h"
@@ -16,7 +16,7 @@ class ReportingObjectsTest : public StandInTest {
 protected:
     FirebaseRemote& Launch(const char* servicesFile) {
         Relaunch(Files::Read(Resources::Path(servicesFile)));
-        Scenes::KeptRoot().AddChild("Kept", BuildReportingObjects);
+        Scenes::KeptRoot().AddChild("Kept", AddReportingObjects);
         FirebaseRemote::OnSetDefault.Add(Scenes::KeptRoot(), [this](RemoteValues& all) { defaults = all; });
         RunSeconds(1);
         EXPECT_TRUE(FirebaseRemote::IsFirebaseGetDataCompleted());

@@ -1,4 +1,4 @@
-#include "scenes/reward_effects.h"
+#include "scenes/common/reward_effects.h"
 
 #include "engine/routine/time.h"
 #include "engine/ui/canvas_group.h"
@@ -10,7 +10,7 @@
 #include "kit/skeleton/mix_skin_manager.h"
 #include "kit/vibration.h"
 #include "player/game_data.h"
-#include "scenes/scene_frame.h"
+#include "scenes/common/scene_frame.h"
 #include "services/local/java/local_java_host.h"
 #include "services/services.h"
 #include "support/engine_test.h"

@@ -3,7 +3,7 @@
 #include "native_ads/controllers/native_immersive_controller.h"
 #include "native_ads/controllers/native_immersive_view.h"
 #include "native_ads/simulated/fake_ad_control.h"
-#include "scenes/native_ad_templates.h"
+#include "scenes/ads/native_ad_templates.h"
 #include "support/test_ad_fixture.h"
 
 namespace {

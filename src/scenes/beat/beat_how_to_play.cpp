@@ -1,7 +1,7 @@
 #include "game/mix/popup_tutorial.h"
 #include "scenes/beat/beat_pieces.h"
-#include "scenes/flourish.h"
-#include "scenes/widgets.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/widgets.h"
 
 namespace beat {
 namespace {

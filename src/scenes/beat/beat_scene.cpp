@@ -6,10 +6,10 @@
 #include "game/start/scene_load_manager.h"
 #include "player/game_data.h"
 #include "scenes/beat/beat_pieces.h"
-#include "scenes/character.h"
-#include "scenes/flourish.h"
-#include "scenes/scene_frame.h"
-#include "scenes/widgets.h"
+#include "scenes/common/character.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/scene_frame.h"
+#include "scenes/common/widgets.h"
 
 namespace beat {
 namespace {

@@ -3,10 +3,10 @@
 #include "game/config/skeleton_names.h"
 #include "scenes/beat/beat_pieces.h"
 #include "scenes/beat/slot_lighting.h"
-#include "scenes/character.h"
-#include "scenes/flourish.h"
-#include "scenes/scene_frame.h"
-#include "scenes/widgets.h"
+#include "scenes/common/character.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/scene_frame.h"
+#include "scenes/common/widgets.h"
 
 namespace beat {
 namespace {

@@ -2,8 +2,8 @@
 #include "game/beat/drag_beat_item_controller.h"
 #include "game/beat/game_beat_menu.h"
 #include "scenes/beat/beat_pieces.h"
-#include "scenes/character.h"
-#include "scenes/widgets.h"
+#include "scenes/common/character.h"
+#include "scenes/common/widgets.h"
 
 namespace beat {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/routine/time.h"
-#include "scenes/theme.h"
+#include "scenes/common/theme.h"
 
 namespace beat {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/mix/body_manager.h"
 #include "game/mix/mode_mix_control.h"
 #include "game/mix/move_model.h"
-#include "scenes/character.h"
+#include "scenes/common/character.h"
 #include "scenes/mix/mix_pieces.h"
 
 namespace mix {

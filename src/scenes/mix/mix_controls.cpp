@@ -6,9 +6,9 @@
 #include "game/mix/mode_mix_control.h"
 #include "kit/widgets/button_scaler.h"
 #include "player/game_data.h"
-#include "scenes/flourish.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/widgets.h"
 #include "scenes/mix/mix_pieces.h"
-#include "scenes/widgets.h"
 
 namespace mix {
 namespace {

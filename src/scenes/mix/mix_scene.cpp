@@ -6,11 +6,11 @@
 #include "game/mix/mode_mix_control.h"
 #include "game/start/scene_load_manager.h"
 #include "player/game_data.h"
-#include "scenes/character.h"
-#include "scenes/flourish.h"
+#include "scenes/common/character.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/scene_frame.h"
+#include "scenes/common/widgets.h"
 #include "scenes/mix/mix_pieces.h"
-#include "scenes/scene_frame.h"
-#include "scenes/widgets.h"
 
 namespace mix {
 

@@ -3,11 +3,11 @@
 #include "game/mix/mode_mix_control.h"
 #include "game/mix/win_popup.h"
 #include "kit/audio/audio_object_controller.h"
-#include "scenes/flourish.h"
+#include "scenes/ads/promotion.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/scene_frame.h"
+#include "scenes/common/widgets.h"
 #include "scenes/mix/mix_pieces.h"
-#include "scenes/promotion.h"
-#include "scenes/scene_frame.h"
-#include "scenes/widgets.h"
 
 namespace mix {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/routine/time.h"
 #include "game/quiz/quiz_game_manager.h"
-#include "scenes/flourish.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/widgets.h"
 #include "scenes/quiz/quiz_pieces.h"
-#include "scenes/widgets.h"
 
 namespace quiz {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/quiz/quiz_correct_popup.h"
 #include "game/quiz/quiz_lose_popup.h"
-#include "scenes/character.h"
-#include "scenes/flourish.h"
+#include "scenes/common/character.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/scene_frame.h"
+#include "scenes/common/widgets.h"
 #include "scenes/quiz/quiz_pieces.h"
-#include "scenes/scene_frame.h"
-#include "scenes/widgets.h"
 
 namespace quiz {
 namespace {

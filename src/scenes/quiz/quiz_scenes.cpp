@@ -4,11 +4,11 @@
 #include "game/quiz/guess_emoji.h"
 #include "game/quiz/guess_voice.h"
 #include "game/start/scene_load_manager.h"
-#include "scenes/flourish.h"
-#include "scenes/promotion.h"
+#include "scenes/ads/promotion.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/scene_frame.h"
+#include "scenes/common/widgets.h"
 #include "scenes/quiz/quiz_pieces.h"
-#include "scenes/scene_frame.h"
-#include "scenes/widgets.h"
 
 namespace quiz {
 namespace {

@@ -3,7 +3,7 @@
 #include "ads/sdk/sdk_ads_test.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/template.h"
-#include "scenes/sdk_ad_overlay.h"
+#include "scenes/ads/sdk_ad_overlay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/widgets.h"
+#include "scenes/common/widgets.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "kit/widgets/animations.h"
 #include "kit/widgets/button_scaler.h"
 #include "native_ads/controllers/native_immersive_view.h"
-#include "scenes/flourish.h"
+#include "scenes/common/flourish.h"
 
 namespace ui {
 namespace {

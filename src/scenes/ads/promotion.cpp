@@ -1,4 +1,4 @@
-#include "scenes/promotion.h"
+#include "scenes/ads/promotion.h"
 
 #include "ads/api.h"
 #include "ads/networks/pub_scale_native_ad_manager.h"
@@ -11,8 +11,8 @@
 #include "engine/ui/scroll_view.h"
 #include "native_ads/controllers/native_immersive_view.h"
 #include "remote/firebase_remote.h"
-#include "scenes/flourish.h"
-#include "scenes/widgets.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/widgets.h"
 #include "services/pub_scale_service.h"
 #include "services/services.h"
 
@@ -86,15 +86,15 @@ void BuildStripSlot(ui::Node root) {
 
 }  // namespace
 
-void BuildPromotionObjects(Object& kept) {
+void AddPromotionObjects(ui::Node kept) {
     const Json settings = Resources::Load<Json>("MoreGames");
-    kept.AddChild("MoregameManager", [&](Object& object) {
+    kept->AddChild("MoregameManager", [&](Object& object) {
         auto& manager = object.Add<MoregameManager>();
         settings.At("MoregameInforsDF").Read(manager.MoregameInforsDF);
         manager.MoregameFullTemplate = Template("MoregameFull", BuildFeaturedPopup);
         manager.MoregameItemTemplate = Template("MoregameItem", BuildListItem);
     });
-    kept.AddChild("PubScaleNativeAdManager", [&](Object& object) {
+    kept->AddChild("PubScaleNativeAdManager", [&](Object& object) {
         object.Add<PubScaleNativeAdManager>().pubscaleManager =
             Template("PubScaleHost", [](Object& host) { Services::Get<PubScaleService>().AddHost(host); });
         settings.At("listDefaultMoreGamePubScale")

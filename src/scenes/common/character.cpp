@@ -1,4 +1,4 @@
-#include "scenes/character.h"
+#include "scenes/common/character.h"
 
 #include "game/mix/change_anim_tut.h"
 

@@ -1,12 +1,12 @@
-#include "scenes/popups.h"
+#include "scenes/popups/popups.h"
 
 #include "game/popups/daily_reward.h"
 #include "game/popups/rate_popup.h"
 #include "game/popups/setting_popup.h"
 #include "kit/audio/audio_manager.h"
-#include "scenes/flourish.h"
-#include "scenes/scene_frame.h"
-#include "scenes/widgets.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/scene_frame.h"
+#include "scenes/common/widgets.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "scenes/guards.h"
+#include "scenes/kept/guards.h"
 
 #include "game/start/gdpr_popup.h"
 #include "game/start/internet_checker.h"
 #include "game/start/new_version_checker.h"
-#include "scenes/flourish.h"
-#include "scenes/widgets.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/widgets.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/native_ad_templates.h"
+#include "scenes/ads/native_ad_templates.h"
 
 #include "engine/scene/template.h"
 #include "native_ads/simulated/fake_ad_control.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-class Object;
+#include "engine/ui/node.h"
 
 // Adds remote configuration, messaging, analytics and attribution below the object that is kept across loads.
-void BuildReportingObjects(Object& kept);
+void AddReportingObjects(ui::Node kept);

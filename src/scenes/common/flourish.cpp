@@ -1,4 +1,4 @@
-#include "scenes/flourish.h"
+#include "scenes/common/flourish.h"
 
 #include <cmath>
 #include <functional>

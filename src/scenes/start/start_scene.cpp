@@ -1,14 +1,14 @@
-#include "scenes/start_scene.h"
+#include "scenes/start/start_scene.h"
 
 #include "game/start/load_home.h"
 #include "game/start/scene_load_manager.h"
 #include "game/start/splash_menu.h"
 #include "game/start/splash_scene_manager.h"
-#include "scenes/dancers.h"
-#include "scenes/flourish.h"
-#include "scenes/kept_objects.h"
-#include "scenes/scene_frame.h"
-#include "scenes/widgets.h"
+#include "scenes/common/dancers.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/scene_frame.h"
+#include "scenes/common/widgets.h"
+#include "scenes/kept/kept_objects.h"
 
 namespace {
 

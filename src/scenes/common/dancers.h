@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/character.h"
+#include "scenes/common/character.h"
 
 // Characters who are only there to dance. A dancer's pivot is between its feet.
 namespace ui {

@@ -8,7 +8,7 @@
 #include "engine/ui/particle_effect.h"
 #include "kit/widgets/popup_animator_controller.h"
 #include "player/type_mix_model.h"
-#include "scenes/theme.h"
+#include "scenes/common/theme.h"
 
 // The game's look, piece by piece. Each Add... makes a child of `parent` and gives it, to be placed and
 // wired:

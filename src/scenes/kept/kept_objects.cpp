@@ -1,4 +1,4 @@
-#include "scenes/kept_objects.h"
+#include "scenes/kept/kept_objects.h"
 
 #include "game/config/game_config.h"
 #include "game/start/dont_destroy.h"
@@ -11,11 +11,11 @@
 #include "kit/widgets/animations.h"
 #include "kit/widgets/toast_mgr.h"
 #include "player/game_data.h"
-#include "scenes/ad_objects.h"
-#include "scenes/guards.h"
-#include "scenes/promotion.h"
-#include "scenes/reporting_objects.h"
-#include "scenes/widgets.h"
+#include "scenes/ads/ad_objects.h"
+#include "scenes/ads/promotion.h"
+#include "scenes/common/widgets.h"
+#include "scenes/kept/guards.h"
+#include "scenes/kept/reporting_objects.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ void AddKeptObjects(ui::Node root) {
     kept.AddChild("MixSkinManager").Add<MixSkinManager>();
     AddAudioPlayer(kept);
     AddToasts(kept);
-    BuildReportingObjects(kept.GetObject());
-    BuildAdObjects(kept.GetObject());
-    BuildPromotionObjects(kept.GetObject());
+    AddReportingObjects(kept);
+    AddAdObjects(kept);
+    AddPromotionObjects(kept);
     AddGuards(kept);
 }

@@ -1,8 +1,8 @@
-#include "scenes/sdk_ad_overlay.h"
+#include "scenes/ads/sdk_ad_overlay.h"
 
 #include "ads/sdk/editor_ads.h"
 #include "engine/scene/template.h"
-#include "scenes/widgets.h"
+#include "scenes/common/widgets.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/reward_effects.h"
+#include "scenes/common/reward_effects.h"
 
 #include "engine/assets/resources.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -12,8 +12,8 @@
 #include "kit/rewards/item_show_ui_controller.h"
 #include "kit/rewards/item_spend_show_ui_controller.h"
 #include "kit/widgets/text_data.h"
-#include "scenes/flourish.h"
-#include "scenes/widgets.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/widgets.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/home_scene.h"
+#include "scenes/home/home_scene.h"
 
 #include <algorithm>
 
@@ -10,11 +10,11 @@
 #include "game/home/random_character_home.h"
 #include "game/home/select_mix_monter.h"
 #include "game/start/scene_load_manager.h"
-#include "scenes/dancers.h"
-#include "scenes/flourish.h"
-#include "scenes/promotion.h"
-#include "scenes/scene_frame.h"
-#include "scenes/widgets.h"
+#include "scenes/ads/promotion.h"
+#include "scenes/common/dancers.h"
+#include "scenes/common/flourish.h"
+#include "scenes/common/scene_frame.h"
+#include "scenes/common/widgets.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/ad_objects.h"
+#include "scenes/ads/ad_objects.h"
 
 #include "ads/ads_fake.h"
 #include "ads/api.h"
@@ -10,7 +10,7 @@
 #include "native_ads/controllers/compat_ads_manager.h"
 #include "native_ads/controllers/native_immersive_controller.h"
 #include "native_ads/controllers/native_immersive_view.h"
-#include "scenes/widgets.h"
+#include "scenes/common/widgets.h"
 #include "services/local/stand_in_settings.h"
 #include "services/services.h"
 
@@ -46,11 +46,11 @@ void AddOverlay(ui::Node parent, API& api) {
 
 }  // namespace
 
-void BuildAdObjects(Object& kept) {
+void AddAdObjects(ui::Node kept) {
     Template::Register("BannerAdsFake", BuildBannerFake);
     Template::Register("FullScreenAdsFake", BuildFullScreenFake);
 
-    kept.AddChild("API", [](ui::Node node) {
+    kept->AddChild("API", [](ui::Node node) {
         API& api = node.Add<API>();
         api.compatAdsManager = node.AddChild("compatAdsManager").Add<CompatAdsManager>();
         api.nativeImmersiveController =
@@ -62,7 +62,7 @@ void BuildAdObjects(Object& kept) {
         }
         AddOverlay(node, api);
     });
-    kept.AddChild("YandexAppOpenManager", [](Object& object) {
+    kept->AddChild("YandexAppOpenManager", [](Object& object) {
         Resources::Load<Json>("YandexAppOpen").Read(object.Add<YandexAppOpenManager>());
     });
 }

@@ -1,4 +1,4 @@
-#include "scenes/scene_frame.h"
+#include "scenes/common/scene_frame.h"
 
 #include "engine/scene/template.h"
 #include "kit/audio/audio_manager.h"

@@ -1,4 +1,4 @@
-#include "scenes/reporting_objects.h"
+#include "scenes/kept/reporting_objects.h"
 
 #include "analytics/apps_flyer_initializer.h"
 #include "analytics/init_sdk.h"
@@ -8,8 +8,8 @@
 #include "remote/firebase_messaging.h"
 #include "remote/firebase_remote.h"
 
-void BuildReportingObjects(Object& kept) {
-    kept.AddChild("Firebase", [](Object& firebase) {
+void AddReportingObjects(ui::Node kept) {
+    kept->AddChild("Firebase", [](Object& firebase) {
         firebase.Add<FirebaseRemote>().SetDefaultRecords(Resources::Load<Json>("RemoteDefaults"));
         firebase.Add<Vantrel::FirebaseService::FirebaseMessaging>();
     });

@@ -3,7 +3,7 @@
 #include "engine/ui/node.h"
 
 // The managers of the cross-promotion and of the PubScale slots, with their templates.
-void BuildPromotionObjects(Object& kept);
+void AddPromotionObjects(ui::Node kept);
 
 // A row of our other games' icons, which is there only when the remote configuration has some to show.
 ui::Node AddMoregameStrip(ui::Node parent);

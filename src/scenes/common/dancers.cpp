@@ -1,7 +1,7 @@
-#include "scenes/dancers.h"
+#include "scenes/common/dancers.h"
 
 #include "game/config/skeleton_names.h"
-#include "scenes/theme.h"
+#include "scenes/common/theme.h"
 
 namespace ui {
 namespace {
