@@ -32,6 +32,7 @@ public:
     void Clear();
     // Whatever is added from here on is multiplied by the tint and cut to the clip, in world space.
     void SetTintAndClip(Color tint, const Rect& clip);
+    float TintAlpha() const { return tint_.a; }
     // Lets a costly graphic skip its work when that box in world space is off screen or masked away.
     bool CanShow(const Rect& worldBounds) const { return clip_.Overlaps(worldBounds); }
 

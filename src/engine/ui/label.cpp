@@ -36,7 +36,10 @@ void Label::Draw(DrawList& list) {
     // Every outline first, so that none covers its neighbour.
     if (outline > 0) {
         for (const auto& letter : laid.Letters()) {
-            const Color color = style.outlineColor * kWhite.WithAlpha(colorOf(letter).a);
+            // It lies under the letter too, so it fades sooner, or it would show through and dirty it.
+            const float alpha = colorOf(letter).a;
+            const float seen = alpha * list.TintAlpha();
+            const Color color = style.outlineColor * kWhite.WithAlpha(alpha * seen * seen);
             letter.glyph->Draw(list, toWorld, letter.pen, size, pixels, outline, color);
         }
     }
