@@ -22,7 +22,16 @@ using Duration = std::chrono::duration<double>;
 constexpr double kLongestFrame = 1.0 / 3;
 constexpr int kBackgroundPollMilliseconds = 250;
 
+// An upright window is taller than many a laptop's screen, and the buttons are at its foot.
+Vec2 FitOnDesktop(Vec2 size) {
+    constexpr int kTitleBar = 48;
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.h <= kTitleBar) return size;
+    return size * std::min({1.f, desktop.w / size.x, (desktop.h - kTitleBar) / size.y});
+}
+
 SdlPtr<SDL_Window> OpenWindow(Window::Kind kind, Vec2 size) {
+    if (kind == Window::Kind::OnScreen) size = FitOnDesktop(size);
     const Uint32 flags = kind == Window::Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     // Asking for OpenGL now spares the renderer from closing the window and opening it again.
     SdlPtr<SDL_Window> window(SDL_CreateWindow("Bopplet Beat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
