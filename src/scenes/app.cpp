@@ -55,7 +55,7 @@ App::App(AppOptions options) {
     RegisterScenes();
     RegisterTemplates();
     if (!options.scene.empty() && !Scenes::Exists(options.scene))
-        throw std::runtime_error("unknown scene " + options.scene);
+        throw std::runtime_error("unknown scene " + options.scene + "; try --help");
     Launch::firstScene = options.scene;
     const StandInSettings standIns = ReadStandInSettings(options.servicesFile);
 

@@ -24,7 +24,8 @@ private:
 struct AppOptions {
     static constexpr const char* kHelp =
         "  --data DIR       keep saves and settings there\n"
-        "  --scene NAME     start as usual, then open that scene in place of Home\n"
+        "  --scene NAME     start as usual, then open that scene in place of Home:\n"
+        "                   ModeMixMonter, GamePlayBeat, GamePlayGuessVoice or GamePlayGuessEmoji\n"
         "  --services FILE  override the set-up of the stand-in services, key by key\n"
         "  --size WxH       the window's size; 540x960 by default\n"
         "  --editor         take the desktop-editor paths instead of a phone's\n"
