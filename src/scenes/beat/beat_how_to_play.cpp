@@ -19,7 +19,7 @@ ui::Node AddTip(ui::Node tips, std::string text) {
 
 ui::Node AddHowToPlay(ui::Node screen) {
     const ui::Node root = screen.AddChild("objTutorial").Hidden();
-    const ui::Node card = ui::BuildPlainPopup(root, "How to play", {920, 1220}).card;
+    const ui::Node card = ui::BuildPlainPopup(root, "How to play", {920, 1384}).card;
     root.Add<PopupTutorial>().btnClose = ui::AddCloseButton(card, "btnClose");
 
     constexpr float kIcon = 116;
@@ -32,6 +32,7 @@ ui::Node AddHowToPlay(ui::Node screen) {
     ui::AddRoundFace(AddTip(tips, "Hear it alone"), "face", Tone::Purple, "icons/solo_off", kIcon);
     ui::AddRoundFace(AddTip(tips, "Tap it to send it off"), "face", Tone::Red, "icons/close", kIcon);
     ui::AddRoundFace(AddTip(tips, "Clear the stage"), "face", Tone::Pink, "icons/replay", kIcon);
+    ui::AddRoundFace(AddTip(tips, "Make a new Bopplet"), "face", Tone::Green, "icons/plus", kIcon);
     return root;
 }
 

@@ -21,7 +21,8 @@ inline constexpr float kTabHeight = 136;
 bool IsSpooky();
 
 // Its spotlight goes into `lights`, a layer of the same size behind all slots. The menu needs its ring first.
-CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 place, const GameBeatMenu& menu);
+CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 anchor, Vec2 place,
+                                   const GameBeatMenu& menu);
 // The tabs and their lists of cards.
 void AddMixTray(ui::Node panel, GameBeatMenu& menu);
 ui::Node AddHowToPlay(ui::Node screen);

@@ -17,7 +17,8 @@ namespace {
 // Every loop, spooky or not, is four bars at 100 beats a minute.
 constexpr float kLoopSeconds = 9.6f;
 constexpr float kBackRowY = kSlotSize.y / 2;
-constexpr float kFrontRowY = -kBackRowY;
+// On a tall screen the front row steps forward by up to this much.
+constexpr float kStepForward = 220;
 
 ui::Node AddCurtains(ui::Node screen, std::string name, bool spooky) {
     const ui::Node frame = screen.AddPanel(std::move(name));
@@ -58,19 +59,19 @@ void AddRiser(ui::Node arena) {
 
 // Three on the riser, then four in front.
 void AddSlots(ui::Node room, GameBeatMenu& menu) {
-    const ui::Node arena = ui::AddFitted(room, "arena", kSlotSize * Vec2{4, 2}, 1.12f);
+    const ui::Node arena = ui::AddFitted(room, "arena", kSlotSize * Vec2{4, 2}, 1.12f, 2 * kStepForward);
     AddRiser(arena);
     const ui::Node lights = arena.AddPanel("lights");
 
     int key = 0;
-    const auto addRow = [&](int count, float pitch, float y) {
+    const auto addRow = [&](int count, float pitch, Vec2 anchor, float y) {
         for (int i = 0; i < count; ++i) {
             const Vec2 place{(i - (count - 1) / 2.f) * pitch, y};
-            menu.listCharacterBeatUIControl.Add(key++, AddSlot(arena, lights, place, menu));
+            menu.listCharacterBeatUIControl.Add(key++, AddSlot(arena, lights, anchor, place, menu));
         }
     };
-    addRow(3, kSlotSize.x + 12, kBackRowY);
-    addRow(4, kSlotSize.x, kFrontRowY);
+    addRow(3, kSlotSize.x + 12, ui::kCenter, kBackRowY);
+    addRow(4, kSlotSize.x, ui::kBottom, kSlotSize.y / 2);
 }
 
 void AddTutorialHand(ui::Node screen, GameBeatMenu& menu) {

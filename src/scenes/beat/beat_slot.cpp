@@ -50,10 +50,11 @@ void AddControls(ui::Node root, CharacterBeatUIController& slot) {
     ui::Node(sound.button->Child(0)).At(10, 0);
     ui::Node(solo.button->Child(0)).At(-10, 0);
 
+    // On the podium's rim, which stays put while the dancer moves.
     const Control remove = AddControl(controls, "xBtn", Tone::Red, "icons/close", 68);
-    slot.xBtn = remove.button.At(ui::kTopRight, -kTouchSize / 2, -kTouchSize / 2);
+    slot.xBtn = remove.button.At(ui::kBottomRight, -kTouchSize / 2, kTouchSize * 1.5f);
     slot.xIconImg = remove.icon;
-    ui::Node(remove.button->Child(0)).At(30, 26);
+    ui::Node(remove.button->Child(0)).At(28, -22);
 }
 
 SpineUIAnimationController& AddPlainFigure(ui::Node parent, std::string name) {
@@ -97,8 +98,9 @@ void AddWaitingRing(ui::Node root, SlotLighting& lighting) {
 
 }  // namespace
 
-CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 place, const GameBeatMenu& menu) {
-    const ui::Node root = arena.AddChild("slot").Size(kSlotSize).At(place.x, place.y).Touchable();
+CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 anchor, Vec2 place,
+                                   const GameBeatMenu& menu) {
+    const ui::Node root = arena.AddChild("slot").Size(kSlotSize).At(anchor, place.x, place.y).Touchable();
     auto& sound = AddSpeaker(root);
     auto& slot = root.Add<CharacterBeatUIController>();
     slot.audioObjectController = sound;
@@ -107,8 +109,8 @@ CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 place, 
     auto& lighting = root.Add<SlotLighting>();
     lighting.slot = slot;
     lighting.cycleRing = menu.enduraceReplayImg.Get();
-    const ui::Node light = lights.AddChild("light").At(place.x, place.y + kFeetY);
-    lighting.spotlight = light.AddImage("spotlight", "ui/spotlight").Size(340, 760).At(0, 340);
+    const ui::Node light = lights.AddChild("light").At(anchor, place.x, place.y + kFeetY);
+    lighting.spotlight = light.AddImage("spotlight", "ui/spotlight").Size(330, 580).At(0, 250);
     lighting.soloRays =
         ui::Spin(ui::BounceIn(
                      light.AddImage("soloRays", "ui/rays").Size(760, 760).At(0, 190).Tint(theme::kYellow)),

@@ -17,12 +17,12 @@ inline constexpr Color kPurple = Color::Hex(0xa370ff);
 inline constexpr Color kTeal = Color::Hex(0x2fdcc0);
 inline constexpr Color kGrey = Color::Hex(0xc3bdd4);
 inline constexpr Color kNight = Color::Hex(0x5a4390);
-inline constexpr Color kDimmer = kInk.WithAlpha(0.7f);
+inline constexpr Color kDimmer = kInk.WithAlpha(0.82f);
 inline constexpr Color kShadow = kInk.WithAlpha(0.25f);
 // Behind the finished mix.
 inline constexpr Color kPartyDimmer = Color::Hex(0x6a35d8).WithAlpha(0.93f);
 // Tints: for a character who waits, and for a card or a button that takes no taps.
-inline constexpr Color kWaitingTint{0.66f, 0.63f, 0.78f, 1};
+inline constexpr Color kWaitingTint{0.76f, 0.76f, 0.92f, 1};
 inline constexpr Color kUnusableCardTint = Color::Hex(0xeeeaf6);
 inline constexpr Color kUnusableButtonTint{0.95f, 0.95f, 0.95f, 1};
 

@@ -23,7 +23,8 @@ constexpr Vec2 kPopupOverhang{60, 180};
 
 class FitInParent : public Component {
 public:
-    explicit FitInParent(float maxScale) : maxScale_(maxScale) {}
+    FitInParent(Vec2 size, float maxScale, float extraHeight)
+        : size_(size), maxScale_(maxScale), extraHeight_(extraHeight) {}
 
     void OnEnable() override { Fit(); }
     void OnLateUpdate() override { Fit(); }
@@ -31,11 +32,15 @@ public:
 private:
     void Fit() {
         const Vec2 room = GetObject().Parent()->GetTransform().Size();
-        const Vec2 size = GetTransform().Size();
-        GetTransform().SetScale(std::clamp(std::min(room.x / size.x, room.y / size.y), 0.f, maxScale_));
+        const float scale = std::clamp(std::min(room.x / size_.x, room.y / size_.y), 0.f, maxScale_);
+        const float spare = scale > 0 ? room.y / scale - size_.y : 0;
+        GetTransform().SetScale(scale);
+        GetTransform().SetSizeDelta(size_ + Vec2{0, std::clamp(spare, 0.f, extraHeight_)});
     }
 
+    Vec2 size_;
     float maxScale_;
+    float extraHeight_;
 };
 
 // A button that cannot be used turns grey, which reads better than its own colour dimmed.
@@ -218,9 +223,9 @@ Node AddSafeArea(Node screen) {
     return area;
 }
 
-Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale) {
+Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale, float extraHeight) {
     const Node fitted = parent.AddChild(std::move(name)).Size(size);
-    fitted.Add<FitInParent>(maxScale);
+    fitted.Add<FitInParent>(size, maxScale, extraHeight);
     return fitted;
 }
 

@@ -74,8 +74,9 @@ std::string Themed(std::string sprite, bool spooky);
 
 // Covers the screen, less the room that a banner needs.
 Node AddSafeArea(Node screen);
-// A centred rectangle of that size, scaled to fit its parent as the window and the banner change.
-Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale = 1);
+// A centred rectangle of that size, scaled to fit its parent as the window and the banner change. On a
+// tall screen it grows by up to `extraHeight`, which moves apart what is anchored in it.
+Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale = 1, float extraHeight = 0);
 
 struct Popup {
     // The contents go here, 60 from the sides, 130 from the top and 80 from the bottom.

@@ -14,6 +14,15 @@ using ui::Tone;
 constexpr Vec2 kCard{244, 290};
 constexpr Vec2 kCardPitch{258, 308};
 constexpr int kColumns = 4;
+constexpr Vec2 kSheet{1060, 1700};
+// On a tall screen the sheet grows by up to this much.
+constexpr float kSheetGrowth = 440;
+constexpr float kBarY = 98;
+
+// The anchor that far above the sheet's middle, before it has grown.
+constexpr Vec2 Level(float y) {
+    return {0.5f, 0.5f + y / kSheet.y};
+}
 
 // Tips a card the way it is flying, and lets it swing back.
 class Lean : public Component {
@@ -98,22 +107,25 @@ Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop,
     ui::AddCaption(area, "title", std::move(caption));
 
     const ui::Node room = area.AddChild("room").Stretch({0, theme::kTopBarHeight, 0, 10});
-    const ui::Node sheet = ui::AddFitted(room, "board", {1060, 1700});
-    const ui::Node frame = ui::AddCard(sheet, "frame", "ui/popup", {980, 620}).At(0, 470);
+    const ui::Node sheet = ui::AddFitted(room, "board", kSheet, 1, kSheetGrowth);
+    const ui::Node frame = ui::AddCard(sheet, "frame", "ui/popup", {980, 0});
+    frame.GetTransform().SetAnchors(Level(160), Level(780));
+    const ui::Node countdown = sheet.AddPanel("countdownFillObj").Hidden();
     Board board{.clue = frame.AddChild("clue").Stretch({56, 110, 56, 74}),
-                .barRow = sheet.AddChild("barRow").At(0, 98),
-                .footer = sheet.AddChild("footer").Size(928, 256).At(0, -718),
+                .barRow = sheet.AddChild("barRow").At(Level(kBarY), 0, 0),
+                .overClue = countdown.AddChild("overClue").At(Level(470), 0, -18),
+                .footer = sheet.AddChild("footer").Size(928, 256).At(Level(-718), 0, 0),
                 .cards = {}};
     AddCountIn(frame, screen);
     ui::AddRibbon(frame, "Who is it?", 780);
 
-    const ui::Node countdown = ui::BounceIn(board.barRow.AddChild("countdownFillObj").Hidden());
-    const ui::Node fill = AddBar(countdown, "countdownTimeFillImg", "ui/bar_fill_green", "icons/timer");
+    const ui::Node timer = ui::BounceIn(countdown.AddChild("timer").At(Level(kBarY), 0, 0));
+    const ui::Node fill = AddBar(timer, "countdownTimeFillImg", "ui/bar_fill_green", "icons/timer");
     fill.Add<Urgency>();
     screen.countdownFillObj = countdown;
     screen.countdownTimeFillImg = fill;
 
-    const ui::Node table = sheet.AddChild("cards").At(0, -268);
+    const ui::Node table = sheet.AddChild("cards").At(Level(-268), 0, 0);
     for (int i = 0; i < QuizGameManager::kRoundSize; ++i) board.cards.emplace_back(AddAnswerCard(table, i));
 
     screen.hintBtn = AddHelp(board.footer, "hintBtn", -1, Tone::Yellow, "icons/hint", "Hint");

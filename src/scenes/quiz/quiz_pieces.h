@@ -11,6 +11,8 @@ struct Board {
     ui::Node clue;
     // Between the clue and the cards, where the countdown bar is.
     ui::Node barRow;
+    // In the middle of the clue; it comes and goes with the countdown.
+    ui::Node overClue;
     // Under the cards, where the two helps are while the player answers.
     ui::Node footer;
     QuizGameMenu::Cards cards;

@@ -74,9 +74,8 @@ void BuildVoiceScreen(ui::Node root) {
     screen.fillAudioQuestionImg =
         AddBar(listening, "fillAudioQuestionImg", "ui/bar_fill_blue", "icons/sound_on");
 
-    // It comes and goes with the countdown, in the display that has fallen silent.
-    const ui::Node puzzle = ui::Node(*screen.countdownFillObj).AddChild("puzzle").At(0, 354).Scale(1.3f);
-    AddQuestionMark(puzzle, 0);
+    // The display has fallen silent by then.
+    AddQuestionMark(ui::BounceIn(board.overClue.Scale(1.3f)), 0);
 }
 
 void BuildEmojiScreen(ui::Node root) {
