@@ -58,7 +58,8 @@ Node AddHand(Node parent, std::string name) {
 }
 
 Node AddSwingingHand(Node parent, std::string name, Ref<Transform> from, Ref<Transform> to) {
-    const Node hand = AddHand(parent, std::move(name));
+    // Tilted, so that it stays on the screen over a card.
+    const Node hand = AddHand(parent, std::move(name)).Rotate(55).Scale(0.85f);
     auto& swing = hand.Add<changeAnimTut>();
     swing.point1 = from;
     swing.point2 = to;

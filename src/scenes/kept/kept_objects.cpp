@@ -29,15 +29,17 @@ void AddAudioPlayer(ui::Node kept) {
 }
 
 void BuildToast(ui::Node toast) {
-    toast.Size(940, 124).Add<Image>(Sprite::Load("ui/toast"));
+    toast.Size(720, 144).Add<Image>(Sprite::Load("ui/toast"));
     AddToastAnimation(toast.GetObject(),
-                      toast.AddLabel("toastText", "", 46).NoWrap().Stretch({56, 12, 56, 12}).Get<Label>());
+                      toast.AddLabel("toastText", "", 48).Stretch({56, 12, 56, 16}).Get<Label>());
 }
 
 void AddToasts(ui::Node kept) {
     const ui::Node canvas = kept.AddCanvas("Toasts", theme::kToastOrder);
     auto& toasts = canvas.Add<ToastMgr>();
-    toasts.posSpawnToast = ui::AddSafeArea(canvas).AddChild("posSpawnToast").At(ui::kTop, 0, -285);
+    // Between the corner buttons, where it hides nothing that the player needs.
+    toasts.posSpawnToast =
+        ui::AddSafeArea(canvas).AddChild("posSpawnToast").At(ui::kTop, 0, -theme::kCornerInset);
     toasts.toastDisplayItemTemplate = Template("Toast", BuildToast);
 }
 

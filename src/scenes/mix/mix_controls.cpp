@@ -46,7 +46,7 @@ void AddProgressStrip(ui::Node panel, ModeMixControl& screen) {
                                      {"eyes", "Eyes"},
                                      {"mouth", "Mouth"},
                                      {"body", "Body"},
-                                     {"headphones", "Phones"},
+                                     {"headphones", "Headphones"},
                                      {"song", "Song"}}};
     constexpr float kPitch = 116;
 
@@ -57,14 +57,17 @@ void AddProgressStrip(ui::Node panel, ModeMixControl& screen) {
     for (const auto& [icon, label] : steps) {
         const ui::Node step = ui::AddCard(bar, "step", "ui/step", {100, 100}).At(ui::kLeft, x, 0);
         screen.lsButtonOption.emplace_back(step.Add<Button>());
-        strip.objPan.push_back(
-            ui::Spin(ui::BounceIn(ui::AddCard(step, "objPan", "ui/step_current", {134, 134}))));
+        // There is room for one name of a size to read, so each comes and goes with its highlight.
+        const ui::Node highlight = ui::BounceIn(step.AddChild("objPan"));
+        ui::Spin(ui::AddCard(highlight, "sun", "ui/step_current", {134, 134}));
+        strip.objPan.push_back(highlight);
+        strip.txtCurrent.push_back(
+            ui::AddTitle(highlight, "txtCurrent", label, 56).Size(380, 80).At(0, -104));
         strip.lsSpriteOff.push_back(Sprite::Load("icons/step_" + icon + "_off"));
         strip.lsSpriteOn.push_back(Sprite::Load("icons/step_" + icon + "_on"));
         strip.lsImgOption.push_back(step.AddImage("icon", strip.lsSpriteOff.back()).Size(68, 68).At(0, 2));
         strip.objTick.push_back(
             ui::BounceIn(step.AddImage("objTick", "icons/tick").Size(62, 62).At(22, -22)));
-        strip.txtCurrent.push_back(ui::AddTitle(step, "txtCurrent", label, 34).Size(kPitch, 50).At(0, -86));
         x += kPitch;
     }
 }

@@ -83,11 +83,11 @@ ui::Node AddDragHint(ui::Node layer) {
     return hint;
 }
 
-// The screen places this below and to the right of its target, so the finger reaches back from there.
+// The screen places this below and to the right of its target, so the finger reaches back from there. It
+// points down, which keeps it on the screen and off a button's words.
 ui::Node AddTutorialHand(ui::Node layer) {
     const ui::Node pointer = layer.AddChild("objtutStep").At(ui::kBottom, 0, 0).Hidden();
-    const ui::Node reach = ui::BounceIn(pointer.AddChild("reach").At(-24, 32).Rotate(76).Scale(0.9f), 0.4f);
-    // Mirrored, which keeps its knuckles off a button's words.
+    const ui::Node reach = ui::BounceIn(pointer.AddChild("reach").At(-66, 116).Rotate(155).Scale(0.8f), 0.4f);
     ui::Bob(ui::AddHand(reach, "finger"), 16, 0.7f).GetTransform().SetScale({-1, 1});
     return pointer;
 }
