@@ -1,3 +1,5 @@
+#include "engine/tween/tweens.h"
+#include "engine/ui/event_trigger.h"
 #include "game/beat/btn_click_game_beat.h"
 #include "game/beat/drag_beat_item_controller.h"
 #include "game/beat/game_beat_menu.h"
@@ -14,6 +16,17 @@ using BoppletBeat::SelectBeatItemUIController;
 constexpr Vec2 kCardSize{212, 248};
 constexpr float kTabWidth = 384;
 
+// A tap does not play a card, so its character hops, the way that it wants to be dragged.
+void HopOnTap(ui::Node card, Transform& character) {
+    card.Add<EventTrigger>().onPointerClick.Add(
+        character, [&character, rest = character.AnchoredPosition()](const PointerEvent&) {
+            character.SetAnchoredPosition(rest);
+            Tweens::MoveAnchoredY(character, rest.y + 36, 0.14f)
+                .SetEase(Ease::OutQuad)
+                .SetLoops(4, LoopType::Yoyo);
+        });
+}
+
 // There may be a thousand: nothing on a card has work to do each frame.
 void BuildCard(ui::Node root) {
     root.Add<Image>(Sprite::Load("ui/card_mix")).raycastTarget = true;
@@ -27,7 +40,7 @@ void BuildCard(ui::Node root) {
     drag.bgImage = glow;
     const ui::Character mix =
         ui::AddCharacter(glow, "mix", 0.23f, SelectBeatItemUIController::kOffsetDivisor);
-    mix.root.At(0, -88);
+    HopOnTap(root, mix.root.At(0, -88).GetTransform());
     card.Head = mix.parts.Head;
     card.Eye = mix.parts.eyea;
     card.Mouth = mix.parts.Mouth;
