@@ -179,44 +179,56 @@ TEST_F(GameDataTest, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, saved));
 }
 
-// BOPPLET_KILLS=5000 makes a long run of it.
-TEST_F(GameDataTest, AKillDuringAWriteLeavesTheOldValueOrTheNew) {
+// The writer saves one number after another in three places, and tells us of each save that has returned.
+// BOPPLET_KILLS=1000 makes a long run of it.
+TEST_F(GameDataTest, AKillLosesNothingThatWasSaved) {
+    const auto mixes = [](int number) { return std::vector(1 + number % 9, TypeMixModel{.idHead = number}); };
+    const std::function<void(int)> saves[] = {
+        [&](int number) { data->SetCoin(number); },
+        [&](int number) { data->SetListTypeMixModel(mixes(number)); },
+        [](int number) {
+            Preferences::SetInt("number", number);
+            Preferences::Save();
+        },
+    };
     const char* asked = std::getenv("BOPPLET_KILLS");
-    const std::vector<int> values[] = {std::vector(3000, 1), std::vector(5000, 2)};
     RandomGenerator random(7);
-    data->SetListUnlockSong(values[0]);
+    int number = 1;
+    for (const auto& save : saves) save(number);
 
     for (int round = asked ? std::atoi(asked) : 40; round > 0; --round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            alarm(60);
-            // The bytes are made beforehand, so that the kill finds the process writing.
-            const std::string path = SaveFile::PathOf(eData::ListUnlockSong);
-            std::vector<std::string> contents;
-            for (const auto& value : values) {
-                data->SetListUnlockSong(value);
-                contents.push_back(Files::Read(path));
-            }
-            close(ready[1]);
-            for (int turn = 0;; turn ^= 1) Files::Write(path, contents[turn]);
+        for (int done = 0; writer == 0; ++done) {
+            saves[done % 3](number + 1 + done / 3);
+            if (write(told[1], "+", 1) != 1) _exit(1);
         }
-        close(ready[1]);
-        char none;
-        ASSERT_EQ(read(ready[0], &none, 1), 0);
-        close(ready[0]);
-        usleep(random.Range(0, 4000));
+        close(told[1]);
+        int done = 0;
+        char mark;
+        while (done < 3 && read(told[0], &mark, 1) == 1) ++done;
+        usleep(random.Range(0, 6000));
         kill(writer, SIGKILL);
         int status = 0;
         waitpid(writer, &status, 0);
+        while (read(told[0], &mark, 1) == 1) ++done;
+        close(told[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
-        std::vector<int> loaded;
-        SaveGameData::LoadData(eData::ListUnlockSong, loaded);
-        ASSERT_TRUE(loaded == values[0] || loaded == values[1]) << round << " rounds before the end";
+        Relaunch();
+        const int loaded[] = {data->Coin(), data->ListTypeMixModel().at(0).idHead,
+                              Preferences::GetInt("number")};
+        for (int place = 0; place < 3; ++place) {
+            const int saved = number + (done + 2 - place) / 3;
+            const bool underWay = place == done % 3;
+            ASSERT_THAT(loaded[place], testing::AnyOf(saved, saved + underWay)) << "place " << place;
+        }
+        ASSERT_EQ(data->ListTypeMixModel(), mixes(loaded[1]));
+        number = loaded[0];
     }
+    EXPECT_EQ(Logged(Log::Level::Error, ""), 0);
 }
 
 TEST_F(GameDataTest, TheLoginTimeIsStoredAsUniversalTicksAndDefaultsToYesterday) {

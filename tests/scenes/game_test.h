@@ -14,11 +14,14 @@ protected:
     // Once per test. `scene` opens in place of Home, and `services` overrides the stand-ins' set-up.
     void Start(const std::string& scene = "", const std::string& services = "{}") {
         ASSERT_FALSE(engine) << "for a restart, use a PlayTest";
-        const std::string servicesFile = options.dataFolder + "/services.json";
-        Files::Write(servicesFile, services);
+        Files::Write(ServicesFile(), services);
+        StartOnServicesFile(scene);
+    }
 
+    std::string ServicesFile() const { return options.dataFolder + "/services.json"; }
+    void StartOnServicesFile(const std::string& scene = "") {
         const auto app = std::make_shared<App>(
-            AppOptions{.engine = options, .scene = scene, .servicesFile = servicesFile});
+            AppOptions{.engine = options, .scene = scene, .servicesFile = ServicesFile()});
         engine = {app, &app->GetEngine()};
     }
 

@@ -1,0 +1,85 @@
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/assets/resources.h"
+#include "player/game_data.h"
+#include "soak/soak_test.h"
+
+using std::filesystem::perms;
+using testing::HasSubstr;
+
+namespace {
+
+// The data folder has seen an earlier start, and from now on takes nothing more.
+class DataFolderTest : public SoakTest {
+protected:
+    void SetUp() override {
+        Restart();
+        SpawnWith<GameData>().SetCoin(12);
+        engine.reset();
+        Json services;
+        Json& api = services["remoteConfig"]["ApiInfor"] =
+            Resources::Load<Json>("RemoteDefaults").At("ApiInfor");
+        api["IsEnableDebug"] = true;
+        Files::Write(ServicesFile(), services.Dump());
+        before_ = Contents();
+    }
+
+    void MakeAMixAndRoam() {
+        StartOnServicesFile();
+        Drive("tap btnMixNomal\ntap btnOpenMode");
+        for (int step = 0; step < 6; ++step) Drive("tap btnSelect#1\ntap btnNext");
+        Drive("tap btnMixBeat\nuntil SelectBeatItemUIController#1");
+        Roam(200);
+        GoHome();
+        EXPECT_EQ(GameData::Instance()->Coin(), 12);
+        engine.reset();
+    }
+
+    void ExpectComplaintsAndNoHarm(const char* reason) const {
+        for (const char* what : {"ListTypeMixModel", "The preferences", "A report", "remote values"})
+            EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr(what), HasSubstr(reason))));
+        EXPECT_EQ(Contents(), before_);
+    }
+
+private:
+    // An empty report file is no harm.
+    std::map<std::string, std::string> Contents() const {
+        std::map<std::string, std::string> contents;
+        for (const std::string& path : Files::List(options.dataFolder, "")) {
+            if (!path.ends_with(".jsonl")) contents[path] = Files::Read(path);
+        }
+        return contents;
+    }
+
+    std::map<std::string, std::string> before_;
+};
+
+TEST_F(DataFolderTest, AFullOneIsLoggedAndTheGamePlaysOn) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{5, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_NO_THROW(MakeAMixAndRoam());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    ExpectComplaintsAndNoHarm("File too large");
+}
+
+TEST_F(DataFolderTest, AReadOnlyOneIsLoggedAndTheGamePlaysOn) {
+    // Permissions bind root only once it has given up its capabilities.
+    __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(syscall(SYS_capset, &self, none), 0);
+    std::filesystem::permissions(options.dataFolder, perms::owner_read | perms::owner_exec);
+    EXPECT_NO_THROW(MakeAMixAndRoam());
+    std::filesystem::permissions(options.dataFolder, perms::owner_all);
+    ExpectComplaintsAndNoHarm("Permission denied");
+}
+
+}  // namespace
