@@ -1,12 +1,8 @@
 #include "engine/platform/device.h"
 
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <filesystem>
 #include <random>
-#include <system_error>
 
 #include <SDL.h>
 
@@ -42,9 +38,8 @@ void Open(const std::string& dataFolder, bool editor) {
     folder = dataFolder;
     while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
     std::filesystem::create_directories(folder);
-    // Or the game would play on and lose everything that the player makes.
-    if (access(folder.c_str(), W_OK) != 0) throw std::system_error(errno, std::generic_category(), folder);
 
+    // Only a new folder has to be writable. In one that has been played in, a failed save is just logged.
     const std::string idPath = folder + "/device-id";
     uniqueId = Files::ReadIfExists(idPath).value_or("");
     uniqueId.erase(uniqueId.find_last_not_of(" \t\r\n") + 1);
