@@ -30,9 +30,11 @@ protected:
         if (OneIn(3))
             remote["YandexAdConfig"] = Json::Parse(
                 R"({"ShowAppOpenYandex": true, "ListUnitIdAppOpen": ["a", "b"], "TimeIntervalAppOpen": 20})");
-        if (OneIn(4)) remote["NativeBannerConfig"]["CanShow"] = false;
+        if (OneIn(3)) remote["NativeBannerConfig"]["CanShow"] = false;
         if (OneIn(4)) remote["StoreConfig"]["ListVersion"] = Json::Array{"99"};
         if (OneIn(4)) services["consentRequired"] = true;
+        remote["RateConfig"] =
+            Json::Parse(R"({"CanShow": true, "CountShowGuessEmojiMode": 1, "CountShowGuessVoiceMode": 1})");
     }
 
     // In rounds that each end at Home, while the days pass, the network drops and the window changes.

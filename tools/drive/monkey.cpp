@@ -21,9 +21,9 @@ const Object* HandlerOf(const Object& object, bool ofDrags) {
     return nullptr;
 }
 
-// Leaves the screen, or throws away what has been built on it.
+// Leaves or covers the screen, or throws away what has been built on it.
 bool Undoes(const Object& button) {
-    for (const char* word : {"Home", "Reset", "replayBeat", "xBtn"}) {
+    for (const char* word : {"Home", "settingBtn", "btnSetting", "Reset", "replayBeat", "xBtn"}) {
         if (button.Name().find(word) != std::string::npos) return true;
     }
     return false;
