@@ -3,6 +3,7 @@
 #include "ads/ad_reports.h"
 #include "ads/api.h"
 #include "ads/networks/admob_manager.h"
+#include "core/count_up.h"
 #include "engine/platform/log.h"
 #include "native_ads/controllers/compat_ads_manager.h"
 #include "native_ads/controllers/native_immersive_controller.h"
@@ -125,7 +126,7 @@ bool API::IsCanShowNativeFullScreen() const {
 
 void API::OnShowFullDisplayed(bool success) {
     if (!success) return;
-    ++currentCountInterShowNative;
+    currentCountInterShowNative = CountUp(currentCountInterShowNative);
     ShowNativeFullScreen([this] {
         currentCountInterShowNative = 0;
         compatAdsManager->OnNativeFullscreenShow = nullptr;

@@ -1,6 +1,7 @@
 #include "analytics/session_tracker.h"
 
 #include "analytics/sdk_tracking_manager.h"
+#include "core/count_up.h"
 #include "engine/platform/preferences.h"
 #include "engine/routine/calendar.h"
 
@@ -19,7 +20,7 @@ void SessionTracker::TrackSessionStart() {
     if (!Preferences::Has(FirstOpenDateKey)) Preferences::SetString(FirstOpenDateKey, today);
     const bool sameDay = Preferences::GetString(LastSessionDateKey) == today;
     Preferences::SetString(LastSessionDateKey, today);
-    Preferences::SetInt(SessionCountKey, sameDay ? Preferences::GetInt(SessionCountKey) + 1 : 1);
+    Preferences::SetInt(SessionCountKey, sameDay ? CountUp(Preferences::GetInt(SessionCountKey)) : 1);
     Preferences::Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include "analytics/tracking_manager.h"
 #include "analytics/tracking_manager_custom.h"
+#include "core/count_up.h"
 #include "engine/platform/log.h"
 #include "player/game_data.h"
 
@@ -16,7 +17,7 @@ Ref<Vantrel::Analytics::TrackingManager> Tracking() {
 }
 
 void AdvanceLevel() {
-    GameData::Instance()->SetCurrentLevel(GameData::Instance()->CurrentLevel() + 1);
+    GameData::Instance()->SetCurrentLevel(CountUp(GameData::Instance()->CurrentLevel()));
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ void GameManager::TrackingReplay(LocationTracking) {
 }
 
 void GameManager::CountModePlay() {
-    ++gameModePlayData.timesPlay;
+    gameModePlayData.timesPlay = CountUp(gameModePlayData.timesPlay);
     GameData::Instance()->SetGameModePlayInfoData(gameMode, gameModePlayData);
     TrackingManagerCustom::TrackingPlayMode(gameMode, gameModePlayData.timesPlay);
 }
@@ -147,6 +148,6 @@ void GameManager::ReportPlay(GamePlayEvent event, GamePlayState state, int& coun
     Tracking()->TrackGamePlay(event, currentLevel, gameMode,
                               {{EnumName(GamePlayParam::location), LocationTracking::gameplay},
                                {EnumName(GamePlayParam::state), state}});
-    ++counter;
+    counter = CountUp(counter);
     GameData::Instance()->SetLevelPlayInfoData(levelPlayData);
 }

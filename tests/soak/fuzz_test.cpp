@@ -4,11 +4,13 @@
 #include "analytics/qorb_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/node.h"
 #include "game/start/scene_load_manager.h"
+#include "player/game_data.h"
 #include "player/save_utility.h"
 #include "remote/firebase_remote.h"
 #include "services/local/stand_in_settings.h"
@@ -192,6 +194,25 @@ TEST_F(FuzzTest, TheOlderFeedAndTheTestDeviceList) {
         Tap(promotion.GetInChildren<Button>()->GetObject());
         promotion.Destroy();
     }
+}
+
+// What the fuzzers come across only now and then.
+using SpoiltDataTest = FuzzTest;
+
+TEST_F(SpoiltDataTest, CountsAtTheirLimitStayThere) {
+    Restart();
+    auto& player = SpawnWith<GameData>();
+    player.SetGameModePlayInfoData(AnalyticID::GameModeName::beat_normal, {INT32_MAX});
+    engine.reset();
+    WriteData(
+        "preferences.json",
+        R"({"LastSessionDate": "2027-01-05", "SessionCount": 2147483647, "CurrentCohortDay": 2147483647})");
+    Start(SceneLoadManager::nameSceneGameBeat);
+    Drive("until GameBeatMenu\nwait 0.5");
+    EXPECT_EQ(GameData::Instance()->GetGameModePlayInfoData(AnalyticID::GameModeName::beat_normal).timesPlay,
+              INT32_MAX);
+    EXPECT_EQ(Preferences::GetInt("SessionCount"), INT32_MAX);
+    EXPECT_EQ(Preferences::GetInt("CurrentCohortDay"), INT32_MAX);
 }
 
 }  // namespace

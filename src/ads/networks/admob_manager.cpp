@@ -2,6 +2,7 @@
 
 #include "ads/ad_reports.h"
 #include "ads/api.h"
+#include "core/count_up.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "remote/firebase_remote.h"
@@ -30,7 +31,7 @@ void AdmobManager::OnCreate() {
 void AdmobManager::InitStart() {
     const int today = Calendar::Now().DaysSince(DateTime{});
     if (today <= CurrentPlayDay()) return;
-    SetCurrentCohortDay(CurrentCohortDay() + 1);
+    SetCurrentCohortDay(CountUp(CurrentCohortDay()));
     SetCurrentPlayDay(today);
     Preferences::Save();
 }

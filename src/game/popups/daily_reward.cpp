@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/count_up.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -46,8 +47,10 @@ void DailyReward::OnStart() {
 
     // A day waits for its claim, however often the player looks at it.
     const bool due = !GameData::IsClaimDay();
-    if (due && (currentDay == 0 || IsClaimed(currentDay)))
-        GameData::Instance()->ChangeDayDailyReward(++currentDay);
+    if (due && (currentDay == 0 || IsClaimed(currentDay))) {
+        currentDay = CountUp(currentDay);
+        GameData::Instance()->ChangeDayDailyReward(currentDay);
+    }
     btnClaim->SetInteractable(due && currentDay <= kLastDay);
 
     data = GameConfig::Instance()->dataReward;
