@@ -30,7 +30,7 @@ protected:
         if (OneIn(3))
             remote["YandexAdConfig"] = Json::Parse(
                 R"({"ShowAppOpenYandex": true, "ListUnitIdAppOpen": ["a", "b"], "TimeIntervalAppOpen": 20})");
-        if (OneIn(3)) remote["NativeBannerConfig"]["CanShow"] = false;
+        if (OneIn(2)) remote["NativeBannerConfig"]["CanShow"] = false;
         if (OneIn(4)) remote["StoreConfig"]["ListVersion"] = Json::Array{"99"};
         if (OneIn(4)) services["consentRequired"] = true;
         remote["RateConfig"] =
@@ -52,10 +52,11 @@ protected:
             if (OneIn(3)) Calendar::SetNow(Calendar::Now().AddDays(1));
             if (OneIn(12)) Device::SetNetworkReachable(false);
             if (OneIn(4)) Screen::SetWindowSize({random.Range(400.f, 760.f), 960});
-            if (OneIn(5)) {
-                Open(OneIn(2) ? SceneLoadManager::nameSceneGameGuessVoice
-                              : SceneLoadManager::nameSceneGameGuessEmoji);
-            }
+            // Left to itself it would spend its days on the Mix screen.
+            const char* scenes[] = {SceneLoadManager::nameSceneGameBeat, SceneLoadManager::nameSceneGameBeat,
+                                    SceneLoadManager::nameSceneGameGuessVoice,
+                                    SceneLoadManager::nameSceneGameGuessEmoji};
+            if (OneIn(2)) Open(scenes[random.Range(0, 4)]);
         }
     }
 };

@@ -23,7 +23,8 @@ const Object* HandlerOf(const Object& object, bool ofDrags) {
 
 // Leaves or covers the screen, or throws away what has been built on it.
 bool Undoes(const Object& button) {
-    for (const char* word : {"Home", "settingBtn", "btnSetting", "Reset", "replayBeat", "xBtn"}) {
+    for (const char* word :
+         {"Home", "settingBtn", "btnSetting", "Reset", "replayBeat", "xBtn", "objUp", "ChangeScene"}) {
         if (button.Name().find(word) != std::string::npos) return true;
     }
     return false;
@@ -59,7 +60,7 @@ private:
         const bool drags = OneIn(3);
         position_ = PickPoint(drags && !OneIn(4));
         if (OneIn(25)) return Input::Wheel(position_, random_.Range(-5.f, 5.f));
-        goal_ = drags ? PickPoint(false) : position_;
+        goal_ = !drags ? position_ : OneIn(2) ? PickPoint(false) : PointIn({{}, Screen::Size()});
         framesToHold_ = drags ? random_.Range(2, 20) : random_.Range(0, 4);
         Input::Press(position_);
         if (framesToHold_ == 0) Input::Release(position_);
