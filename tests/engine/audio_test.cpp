@@ -134,6 +134,27 @@ TEST_F(AudioTest, ARestartLeavesNoGapAndNoSwell) {
     EXPECT_THAT(heard, testing::Each(testing::FloatNear(0.5f, 0.005f)));
 }
 
+TEST_F(AudioTest, ALoopRestartedJustEarlyOrLateKeepsItsBeatAndANewOneFallsIn) {
+    const auto tick = [](int i) { return i == 1200 ? 0.1f : 0.f; };
+    for (const int frames : {118, 120, 123}) {
+        Open();
+        heard.clear();
+        AudioSource& source = Looping(MakeClip(2, tick));
+        RunFrames(frames);
+        source.Play();
+        Looping(MakeClip(2, tick));
+        RunFrames(270 - frames);
+
+        std::vector<int> ticks;
+        for (int i = 0; i < std::ssize(heard); ++i) {
+            if (heard[i] > 0.01f) ticks.push_back(i);
+        }
+        ASSERT_EQ(ticks.size(), 3u) << frames;
+        EXPECT_EQ(ticks[2] - ticks[0], 4 * kRate) << frames;
+        EXPECT_NEAR(heard[ticks[2]], 0.2f, 0.005f) << frames;
+    }
+}
+
 TEST_F(AudioTest, GroupsAndTheListenerScaleTheLevelAndOneShotsAddUp) {
     const AudioClip tone = Tone();
     AudioSource& source = Looping(tone);

@@ -15,6 +15,8 @@ using Clock = std::chrono::steady_clock;
 
 // A loop played once ends in the middle of a wave, so it is faded out this long before.
 constexpr double kEndFadeSeconds = 0.035;
+// A restart this near to where a loop comes round was meant for that very point. It outlasts a long frame.
+constexpr double kSeamSeconds = 0.35;
 
 struct System {
     AudioOutput output = AudioOutput::Silent;
@@ -83,7 +85,32 @@ bool IsDecoded(std::uint64_t batch) {
     return decoded;
 }
 
+bool StartsLoop(const Playback& playback, std::uint64_t batch) {
+    return IsWaiting(playback) && playback.batch == batch && Loops(playback) && playback.position == 0;
+}
+
+// No frame falls exactly on the end of a loop, and going back to its start a little late would repeat a beat.
+// So one that is restarted about there carries on, and the loops of its length that begin with it fall in.
+void CarryOnOverSeam(std::uint64_t batch) {
+    for (const Playback& stopped : audio.playbacks) {
+        if (stopped.source || !stopped.voice) continue;
+        const auto restarts = [&](const Playback& each) {
+            return StartsLoop(each, batch) && each.clip == stopped.clip;
+        };
+        if (std::ranges::none_of(audio.playbacks, restarts)) continue;
+        const double length = stopped.clip.Length();
+        const std::optional<double> position = audio.speaker->LoopPosition(stopped.voice);
+        if (!position || std::min(*position, length - *position) > std::min(kSeamSeconds, length / 20))
+            continue;
+        for (Playback& each : audio.playbacks) {
+            if (StartsLoop(each, batch) && each.clip.Length() == length) each.position = *position;
+        }
+        return;
+    }
+}
+
 void BeginBatch(std::uint64_t batch) {
+    CarryOnOverSeam(batch);
     for (Playback& playback : audio.playbacks) {
         if (!IsWaiting(playback) || playback.batch != batch) continue;
         playback.sounding = true;

@@ -30,7 +30,7 @@ public:
 
     // Enabled, on an active object. Otherwise plays are ignored.
     bool CanPlay() const;
-    // From the clip's start.
+    // From the clip's start. A loop that is within a moment of coming round anyway is not made to stumble.
     void Play();
     void PlayOneShot(AudioClip clip, float volumeScale = 1);
     // These three act on the one-shots too.

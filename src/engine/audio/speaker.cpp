@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <vector>
 
 #define AL_ALEXT_PROTOTYPES
@@ -187,6 +186,14 @@ void Speaker::StartCued() {
 
 void Speaker::Adjust(Voice voice, const Settings& settings) {
     if (std::exchange(state_->voices.at(voice).settings, settings) != settings) Apply(voice, settings);
+}
+
+std::optional<double> Speaker::LoopPosition(Voice voice) const {
+    const State::Playing& playing = state_->voices.at(voice);
+    if (!playing.settings.loop) return std::nullopt;
+    ALint offset = 0;
+    alGetSourcei(voice, AL_SAMPLE_OFFSET, &offset);
+    return static_cast<double>(offset) / playing.buffer->sampleRate;
 }
 
 void Speaker::Release(Voice voice) {

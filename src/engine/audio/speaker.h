@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/audio/audio_clip.h"
@@ -29,6 +30,8 @@ public:
     // Starts all the cued voices on one sample.
     void StartCued();
     void Adjust(Voice voice, const Settings& settings);
+    // In seconds, where in its clip a looping voice is about to be mixed. Nothing for any other voice.
+    std::optional<double> LoopPosition(Voice voice) const;
     // Fades the voice out and takes it back.
     void Release(Voice voice);
 

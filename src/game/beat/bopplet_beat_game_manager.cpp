@@ -61,11 +61,14 @@ void BoppletBeatGameManager::CheckRestartBeatFrame() {
 }
 
 Routine BoppletBeatGameManager::WaitTimeRestartBeat() {
-    while (true) {
+    // Counted from the first start, or each cycle would end a part of a frame later in the music than the
+    // last.
+    for (double end = Time::Now();;) {
         PostEvent(this, EventID::StartBeatFrame);
         const float length = IsNormalMode() ? timeRestartBeatNormal : timeRestartBeatHorror;
         GameBeatMenu::Instance()->CountdownEffectEnduraceReplayImg(true, length);
-        co_await Seconds(length);
+        end += length;
+        co_await Seconds(end - Time::Now());
         OfferRating();
     }
 }
