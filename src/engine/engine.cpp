@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/atlas.h"
 #include "engine/routine/random.h"
 #include "engine/routine/scheduler.h"
 #include "engine/routine/threads.h"
@@ -40,7 +41,10 @@ void Engine::Step(double seconds) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point start = Clock::now();
     Time::Advance(seconds);
+    const Ref<Object> scene = Scenes::ActiveRoot();
     Scenes::RunOperations();
+    // The last scene's pictures would crowd the new one's onto a second page.
+    if (!scene) Atlas::Shared().Repack();
     Lifecycle::RunStarts();
     MainThread::RunPosted();
 

@@ -60,8 +60,11 @@ AtlasSlot Atlas::Reserve(int width, int height, std::function<Bitmap()> paint) {
         if (frame_ != repacked_) spilled_ = true;
     }
     if (!shelf) {
-        index = shares ? AddPage(sharedSize_, sharedSize_, true) : AddPage(columns, rows, false);
-        shelf = AddShelf(pages_[index], shares ? ShelfHeightFor(rows) : rows);
+        // A whole page is slow to make, and a strip will do for what spills over.
+        const int pageRows = std::ranges::any_of(pages_, &Page::shared) ? sharedSize_ / 4 : sharedSize_;
+        const bool shared = shares && ShelfHeightFor(rows) <= pageRows;
+        index = shared ? AddPage(sharedSize_, pageRows, true) : AddPage(columns, rows, false);
+        shelf = AddShelf(pages_[index], shared ? ShelfHeightFor(rows) : rows);
     }
 
     const float left = shelf->filled + kPadding;

@@ -45,6 +45,8 @@ public:
     static Atlas& Shared();
 
     void BeginFrame();
+    // The next frame starts from empty pages.
+    void Repack() { sharedSize_ = 0; }
     // Keeps the slot for this frame. False when it has to be reserved first.
     bool Use(const AtlasSlot& slot) const {
         AtlasShelf* shelf = slot.shelf;

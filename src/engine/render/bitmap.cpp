@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/platform/sdl.h"
 
@@ -37,6 +38,14 @@ std::uint64_t DeclaredPixels(std::string_view bytes) {
     return 0;
 }
 
+void Premultiply(Bitmap& bitmap) {
+    for (Color32& pixel : bitmap.pixels) {
+        if (pixel.a == 255) continue;
+        auto times = [alpha = pixel.a](int value) { return std::uint8_t((value * alpha + 127) / 255); };
+        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    }
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
@@ -48,15 +57,25 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
-        const auto* from =
+        const auto* row =
             static_cast<const std::uint8_t*>(surface->pixels) + std::size_t{1} * y * surface->pitch;
-        Color32* to = &bitmap.At(0, y);
-        for (int x = 0; x < bitmap.width; ++x, from += 4) {
-            auto times = [alpha = from[3]](int value) { return std::uint8_t((value * alpha + 127) / 255); };
-            to[x] = {times(from[0]), times(from[1]), times(from[2]), from[3]};
+        std::copy_n(reinterpret_cast<const Color32*>(row), bitmap.width, &bitmap.At(0, y));
+    }
+    Premultiply(bitmap);
+    return bitmap;
+}
+
+Bitmap Bitmap::ReadPng(const std::string& path) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, path.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(image.width, image.height);
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+            Premultiply(bitmap);
+            return bitmap;
         }
     }
-    return bitmap;
+    throw std::runtime_error("cannot read " + path + ": " + image.message);
 }
 
 void Bitmap::SavePng(const std::string& path) const {
@@ -89,12 +108,13 @@ Bitmap Bitmap::Rimmed() const {
     return rimmed;
 }
 
-Bitmap Bitmap::Padded(int columns, int rows) const {
+Bitmap Bitmap::Padded(int columns, int firstRow, int rows) const {
     Bitmap padded(columns, rows);
     if (pixels.empty()) return padded;
     const int copied = std::min(width, columns - 1);
     for (int y = 0; y < rows; ++y) {
-        const Color32* from = &pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, height - 1)) * width];
+        const Color32* from =
+            &pixels[static_cast<std::size_t>(std::clamp(firstRow + y - 1, 0, height - 1)) * width];
         Color32* to = &padded.At(0, y);
         to[0] = from[0];
         std::fill(std::copy_n(from, copied, to + 1), to + columns, from[copied - 1]);

@@ -15,6 +15,8 @@ struct Bitmap {
 
     // Nothing unless the bytes are a PNG or a JPEG of a sane size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    // One of our own files, with no copy made on the way. Throws when it cannot be read.
+    static Bitmap ReadPng(const std::string& path);
     // Of an opaque picture. Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
 
@@ -25,8 +27,8 @@ struct Bitmap {
     Bitmap Halved() const;
     // With a transparent pixel all round.
     Bitmap Rimmed() const;
-    // That large, with this at (1, 1) and its edge pixels repeated outwards.
-    Bitmap Padded(int columns, int rows) const;
+    // Those rows of a picture that has this at (1, 1) and its edge pixels repeated outwards.
+    Bitmap Padded(int columns, int firstRow, int rows) const;
 
     int width = 0;
     int height = 0;

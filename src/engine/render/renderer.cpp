@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/platform/log.h"
@@ -23,13 +25,32 @@ void Renderer::ForgetTextures() {
     textures_.clear();
 }
 
-void Renderer::Upload() {
+// A texture is slow to make, so one whose page has gone serves a new page of its size.
+void Renderer::MatchTexturesToPages() {
     const auto& pages = Atlas::Shared().Pages();
     textures_.resize(pages.size());
+    const auto suits = [&](std::size_t texture, std::size_t page) {
+        return textures_[texture].width == pages[page].width &&
+               textures_[texture].height == pages[page].height;
+    };
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        for (std::size_t other = 0; other < pages.size() && !suits(page, page); ++other) {
+            if (!suits(other, page) || suits(other, other)) continue;
+            std::swap(textures_[page], textures_[other]);
+            for (const auto& shelf : pages[page].shelves) shelf->uploaded = 0;
+        }
+    }
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (!suits(page, page)) textures_[page] = {nullptr, pages[page].width, pages[page].height};
+    }
+}
+
+void Renderer::Upload() {
+    const auto& pages = Atlas::Shared().Pages();
+    MatchTexturesToPages();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const Atlas::Page& page = pages[i];
         Texture& held = textures_[i];
-        if (held.width != page.width || held.height != page.height) held = {nullptr, page.width, page.height};
         for (const auto& shelf : page.shelves) {
             if (!Atlas::Shared().UsedThisFrame(*shelf)) continue;
             if (!held.texture) {
@@ -62,9 +83,13 @@ void Renderer::Upload(AtlasShelf& shelf, SDL_Texture* texture) {
         } catch (const std::exception& error) {
             Log::Exception("Renderer", error);
         }
-        const SDL_Rect place{entry.x, shelf.top, entry.width, entry.height};
-        SDL_UpdateTexture(texture, &place, picture.Padded(entry.width, entry.height).pixels.data(),
-                          entry.width * 4);
+        // In bands, because fresh memory for a second copy of a backdrop costs more than decoding it.
+        constexpr int kBandRows = 64;
+        for (int row = 0; row < entry.height; row += kBandRows) {
+            const Bitmap band = picture.Padded(entry.width, row, std::min(kBandRows, entry.height - row));
+            const SDL_Rect place{entry.x, shelf.top + row, band.width, band.height};
+            SDL_UpdateTexture(texture, &place, band.pixels.data(), band.width * 4);
+        }
     }
 }
 

@@ -30,6 +30,7 @@ private:
     };
 
     SdlPtr<SDL_Texture> NewTexture(int width, int height);
+    void MatchTexturesToPages();
     void Upload();
     void Upload(AtlasShelf& shelf, SDL_Texture* texture);
 

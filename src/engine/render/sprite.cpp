@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/screen.h"
 #include "engine/render/sprite_data.h"
 
 namespace {
@@ -42,10 +43,7 @@ const Catalogue& Baked() {
 }
 
 Bitmap ReadLevel(const std::string& name, int level) {
-    const std::string path = Resources::Path(fmt::format("sprites/{}@{}.png", name, level));
-    auto bitmap = Bitmap::Decode(Files::Read(path));
-    if (!bitmap) throw std::runtime_error(path + " is no picture");
-    return std::move(*bitmap);
+    return Bitmap::ReadPng(Resources::Path(fmt::format("sprites/{}@{}.png", name, level)));
 }
 
 }  // namespace
@@ -115,8 +113,13 @@ void Sprite::FromJson(const Json& json) {
 }
 
 const SpriteData::Picture& SpriteData::Choose(float pixelsPerUnit, bool rimmed) {
+    // What is blown up over much of the screen is a glow, whose finest level would cost megabytes for
+    // nothing.
+    const float area = trim.Width() * trim.Height();
+    if (area > Screen::Size().x * Screen::Size().y / 2)
+        pixelsPerUnit = std::min(pixelsPerUnit, Screen::PixelScale());
     // Drawn one to one, a picture that falls between pixels goes soft: small ones can afford a finer level.
-    const bool large = trim.Width() * trim.Height() * pixelsPerUnit * pixelsPerUnit > 300 * 300;
+    const bool large = area * pixelsPerUnit * pixelsPerUnit > 300 * 300;
     const float wanted = pixelsPerUnit * (large ? 0.85f : 1.1f);
     int level = 0;
     while (level + 1 < kLevels && wanted * (2 << level) <= 1) ++level;

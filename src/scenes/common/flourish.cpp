@@ -67,6 +67,8 @@ Node Sway(Node node, float degrees, float period, float phase) {
 }
 
 Node Spin(Node node, float degreesPerSecond) {
+    // Upright and slanted pictures are painted apart. This spares it an upright one for a single frame.
+    node.Rotate(node.GetTransform().Rotation() + 0.01f);
     return With(node, [=](Transform& target, const Pose& rest, double seconds) {
         target.SetRotation(rest.rotation + static_cast<float>(std::fmod(degreesPerSecond * seconds, 360)));
     });
