@@ -251,12 +251,19 @@ void GameData::AddListListTypeMixModel(const TypeMixModel& model) {
 }
 
 void GameData::UnlockCharacterBeat(int id, GameModeName gameModeName) {
-    if (CheckCharacterBeatUnlock(id, gameModeName)) return;
-    if (gameModeName == GameModeName::beat_normal) {
-        SetListCharacterBeatUnlockedID(With(ListCharacterBeatUnlockedID(), id));
-    } else {
-        SetListCharacterBeatHorrorUnlockedID(With(ListCharacterBeatHorrorUnlockedID(), id));
+    UnlockCharacterBeats({id}, gameModeName);
+}
+
+void GameData::UnlockCharacterBeats(const std::vector<int>& ids, GameModeName gameModeName) {
+    const bool normal = gameModeName == GameModeName::beat_normal;
+    const std::vector<int>& before =
+        normal ? ListCharacterBeatUnlockedID() : ListCharacterBeatHorrorUnlockedID();
+    std::vector<int> unlocked = before;
+    for (const int id : ids) {
+        if (!Has(unlocked, id)) unlocked.push_back(id);
     }
+    if (unlocked == before) return;
+    normal ? SetListCharacterBeatUnlockedID(unlocked) : SetListCharacterBeatHorrorUnlockedID(unlocked);
 }
 
 void GameData::LockCharacterBeat(int id, GameModeName gameModeName) {

@@ -89,6 +89,8 @@ public:
 
     // Every mode but beat_normal shares the Horror list.
     void UnlockCharacterBeat(int id, AnalyticID::GameModeName gameModeName);
+    // With one save for them all.
+    void UnlockCharacterBeats(const std::vector<int>& ids, AnalyticID::GameModeName gameModeName);
     void LockCharacterBeat(int id, AnalyticID::GameModeName gameModeName);
     bool CheckCharacterBeatUnlock(int id, AnalyticID::GameModeName gameModeName) const;
 

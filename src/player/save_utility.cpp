@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "engine/platform/device.h"
-#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 
 namespace Vantrel::SaveData {
@@ -37,9 +36,9 @@ std::string SaveFile::PathOf(eData filename) {
     return Device::DataFolder() + "/" + ByteString(ToByte(EnumName(filename))) + ".dat";
 }
 
-void SaveFile::Write(eData filename, const Json& value) {
+void SaveFile::Write(eData filename, const Json& value, Files::Sync sync) {
     try {
-        Files::Write(PathOf(filename), ToByte(Json(Json::Members{{"value", value}}).Dump()));
+        Files::Write(PathOf(filename), ToByte(Json(Json::Members{{"value", value}}).Dump()), sync);
     } catch (const std::system_error& error) {
         LogFailure(filename, error);
     }
@@ -48,7 +47,8 @@ void SaveFile::Write(eData filename, const Json& value) {
 void SaveFile::Read(eData filename, const Json& fallback, const std::function<void(const Json&)>& take) {
     try {
         const auto bytes = Files::ReadIfExists(PathOf(filename));
-        if (!bytes) return Write(filename, fallback);
+        // A first start writes every field, and would wait for the disk each time to keep a mere default.
+        if (!bytes) return Write(filename, fallback, Files::Sync::Skip);
         take(Json::Parse(ByteToString(*bytes)).At("value"));
     } catch (const JsonError& error) {
         Log::Info("{}", EnumName(filename));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/json.h"
+#include "engine/platform/files.h"
 #include "player/data_field.h"
 
 namespace Vantrel::SaveData {
@@ -21,7 +22,7 @@ public:
 
 protected:
     // A failure is logged and leaves the old file whole.
-    static void Write(eData filename, const Json& value);
+    static void Write(eData filename, const Json& value, Files::Sync sync = Files::Sync::Wait);
     // A missing or damaged file is replaced by the fallback; one that cannot be read is left as it is.
     static void Read(eData filename, const Json& fallback, const std::function<void(const Json&)>& take);
 

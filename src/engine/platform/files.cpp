@@ -73,12 +73,12 @@ std::string Read(const std::string& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
-void Write(const std::string& path, std::string_view content) {
+void Write(const std::string& path, std::string_view content, Sync sync) {
     const std::string draft = path + ".tmp";
     try {
         OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
         file.WriteAll(content);
-        file.Sync();
+        if (sync == Sync::Wait) file.Sync();
         file.Close();
         if (rename(draft.c_str(), path.c_str()) != 0) Fail(path);
     } catch (const std::system_error&) {

@@ -12,8 +12,10 @@ bool Exists(const std::string& path);
 // Nothing when there is no such file.
 std::optional<std::string> ReadIfExists(const std::string& path);
 std::string Read(const std::string& path);
-// Whatever happens meanwhile, the file is left with its old content or the new.
-void Write(const std::string& path, std::string_view content);
+// Whatever happens meanwhile, the file is left with its old content or the new. Without the wait for the
+// disk, a power cut is the exception: that is for what can be made again.
+enum class Sync { Wait, Skip };
+void Write(const std::string& path, std::string_view content, Sync sync = Sync::Wait);
 void Append(const std::string& path, std::string_view content);
 void Remove(const std::string& path);
 // The paths of the files directly in the folder that end so, sorted; none when there is no such folder.

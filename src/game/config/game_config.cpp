@@ -36,10 +36,12 @@ Routine GameConfig::WaitUnlockCharacters() {
 }
 
 void GameConfig::CheckCharacterBeatUnlock(GameModeName gameModeName) const {
+    std::vector<int> free;
     for (const ItemBeatCharacter& price : PricesOf(gameModeName)) {
         if (price.RewardAdCount <= 0 && CharacterResourceData.GetCharacterResourceInfo(price.Id))
-            GameData::Instance()->UnlockCharacterBeat(price.Id, gameModeName);
+            free.push_back(price.Id);
     }
+    GameData::Instance()->UnlockCharacterBeats(free, gameModeName);
 }
 
 bool GameConfig::IsCharacterBeatRewardAd(int id, GameModeName gameModeName) const {
