@@ -88,6 +88,10 @@ void Driver::RunLine(std::string_view line) {
 
 void Driver::RunFrames(std::int64_t frames) {
     for (; frames > 0; --frames) {
+        if (runFrame_) {
+            runFrame_();
+            continue;
+        }
         if (!engine_.Focused()) {
             engine_.StepInBackground(kFrame);
             continue;

@@ -47,6 +47,8 @@ public:
     // Throws GaveUp when a wait runs out, and another error for a line that makes no sense.
     void RunLine(std::string_view line);
 
+    // Frames are then run by that in place of the simulated clock, and left out of the stats.
+    void RunFramesWith(std::function<void()> runFrame) { runFrame_ = std::move(runFrame); }
     void RunFrames(std::int64_t frames);
     void TapAt(Vec2 position);
     // Presses at the first point, moves through the others and lets go.
@@ -73,6 +75,7 @@ private:
     Engine& engine_;
     std::ostream& output_;
     RandomGenerator random_;
+    std::function<void()> runFrame_;
     Stats stats_;
     std::unique_ptr<Window> window_;
 };

@@ -1,7 +1,6 @@
 #include "engine/platform/window.h"
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
 #include <SDL.h>
@@ -15,7 +14,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 // After a longer stall the game goes on from where it was.
@@ -76,28 +74,25 @@ Bitmap Window::Capture(const DrawList& list) {
 }
 
 void Window::Run(Engine& engine) {
-    Clock::time_point last = Clock::now();
-    Clock::time_point due = last;
-    while (!closed_) {
-        if (!engine.Focused()) SDL_WaitEventTimeout(nullptr, kBackgroundPollMilliseconds);
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+    while (!closed_) RunFrame(engine);
+}
 
-        const Clock::time_point now = Clock::now();
-        const double seconds = Duration(now - std::exchange(last, now)).count();
-        if (!engine.Focused()) {
-            engine.StepInBackground(seconds);
-            continue;
-        }
-        Screen::SetWindowSize(renderer_.OutputSize());
-        engine.Step(std::min(seconds, kLongestFrame));
-        renderer_.Draw(engine.Drawn());
-        renderer_.Present();
+void Window::RunFrame(Engine& engine) {
+    if (!engine.Focused()) SDL_WaitEventTimeout(nullptr, kBackgroundPollMilliseconds);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
 
-        // Waiting for the display paces the game only if that runs no faster than the game wants to.
-        const Duration period(1.0 / (Device::TargetFrameRate() > 0 ? Device::TargetFrameRate() : 60));
-        due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
-        std::this_thread::sleep_until(due);
-    }
+    const Clock::time_point now = Clock::now();
+    const double seconds = Duration(now - std::exchange(lastFrame_, now)).count();
+    if (!engine.Focused()) return engine.StepInBackground(seconds);
+    Screen::SetWindowSize(renderer_.OutputSize());
+    engine.Step(std::min(seconds, kLongestFrame));
+    renderer_.Draw(engine.Drawn());
+    renderer_.Present();
+
+    // Waiting for the display paces the game only if that runs no faster than the game wants to.
+    const Duration period(1.0 / (Device::TargetFrameRate() > 0 ? Device::TargetFrameRate() : 60));
+    nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    std::this_thread::sleep_until(nextFrame_);
 }
 
 Vec2 Window::ToWorld(int x, int y) const {

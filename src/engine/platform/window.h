@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/renderer.h"
 
 class Engine;
@@ -19,9 +21,13 @@ public:
     void SetIcon(const std::string& path);
     // Steps and shows the engine until the window is closed.
     void Run(Engine& engine);
+    // One turn of Run, up to when the next is due.
+    void RunFrame(Engine& engine);
     Bitmap Capture(const DrawList& list);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Video {
         explicit Video(Kind kind);
         Video(const Video&) = delete;
@@ -35,4 +41,6 @@ private:
     SdlPtr<SDL_Window> window_;
     Renderer renderer_;
     bool closed_ = false;
+    Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point nextFrame_ = lastFrame_;
 };
