@@ -138,10 +138,11 @@ bool SoakTest::GoHome() {
         for (int frame = 0; frame < kFramesPerLook; ++frame) Step();
         const bool forcedUpdate = FindActive("newVersionUpdatePopup") && !FindActive("laterBtn");
         if (forcedUpdate) return false;
-        if (CanTap(FindActive("btnMixNomal")) && Time::Scale() > 0 &&
-            !SceneLoadManager::Instance()->IsLoading())
+        if (!CanTap(FindActive("btnMixNomal")) || SceneLoadManager::Instance()->IsLoading()) {
+            TapAWayOut();
+        } else if (wrongSince_.empty()) {
             return true;
-        TapAWayOut();
+        }
     }
     Fail("Home cannot be reached");
 }

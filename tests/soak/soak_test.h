@@ -22,7 +22,7 @@ protected:
 
     // Lets the monkey play.
     void Roam(int frames);
-    // By taps alone, as a player would who has had enough. False behind a guard that is meant to stay.
+    // By taps alone, and until Home runs and sounds. False behind a guard that is meant to stay.
     bool GoHome();
     // From Home, which has no button for the quizzes.
     void Open(const std::string& scene);
