@@ -101,7 +101,8 @@ private:
         const int before = presented.count;
         const Cost start = Cost::SoFar();
         window.RunFrame(engine);
-        if (presented.count == before) return;
+        // The very first frame has a target of its own.
+        if (presented.count == before || before == 0) return;
         (scene ? sceneUp_ : sceneChange_).Add(presented.began - start, line_);
         rasterising_.Add(presented.ended - presented.began, line_);
     }
