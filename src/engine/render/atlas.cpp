@@ -61,7 +61,7 @@ AtlasSlot Atlas::Reserve(int width, int height, std::function<Bitmap()> paint) {
     }
     if (!shelf) {
         // A whole page is slow to make, and a strip will do for what spills over.
-        const int pageRows = std::ranges::any_of(pages_, &Page::shared) ? sharedSize_ / 4 : sharedSize_;
+        const int pageRows = std::ranges::any_of(pages_, &Page::shared) ? sharedSize_ / 8 : sharedSize_;
         const bool shared = shares && ShelfHeightFor(rows) <= pageRows;
         index = shared ? AddPage(sharedSize_, pageRows, true) : AddPage(columns, rows, false);
         shelf = AddShelf(pages_[index], shared ? ShelfHeightFor(rows) : rows);
