@@ -45,7 +45,7 @@ constexpr const char* kLandmarks[] = {"HomeMenu",
                                       "TestAdBanner",
                                       "TestAdCollapsed",
                                       "TestAdExpanded",
-
+                                      "TestAdImmersive",
                                       "BannerAdsFake",
                                       "MoregameFull",
                                       "moregameStrip",
