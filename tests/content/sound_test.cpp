@@ -105,6 +105,44 @@ TEST(Sound, NoSevenLoopsClip) {
     EXPECT_LT(worst, 1);
 }
 
+// Where a loop is heard: its 50 ms windows within 20 dB of its loudest tenth, reverb tails and all.
+std::vector<bool> Sounding(const std::vector<float>& samples) {
+    constexpr size_t kWindow = 2 * kRate / 20;
+    std::vector<double> levels;
+    for (size_t at = 0; at + kWindow <= samples.size(); at += kWindow)
+        levels.push_back(std::inner_product(&samples[at], &samples[at + kWindow], &samples[at], 0.0));
+    std::vector<double> sorted = levels;
+    std::ranges::nth_element(sorted, sorted.begin() + sorted.size() * 9 / 10);
+    const double loud = sorted[sorted.size() * 9 / 10];
+    std::vector<bool> sounding;
+    for (double level : levels) sounding.push_back(level > loud / 100);
+    return sounding;
+}
+
+TEST(Sound, MelodiesLeaveRoomForEachOther) {
+    const std::string kMelodies[] = {"Marimbo", "Tootle", "Brassica", "Oolu", "Fweet", "Scatterly"};
+    std::vector<std::vector<bool>> melodies;
+    for (const std::string& name : kMelodies) {
+        for (const std::string& key : {name + "BeatNormal", name + "BeatHorror"}) {
+            melodies.push_back(Sounding(Decode(key)));
+            const double share = std::ranges::count(melodies.back(), true) / double(melodies.back().size());
+            EXPECT_LT(share, 2.0 / 3) << key << " rests too little";
+        }
+    }
+    // Phrases answer one another, so that three melodies on one stage rarely sound at once.
+    double together = 0, triples = 0;
+    for (size_t a = 0; a < melodies.size(); ++a) {
+        for (size_t b = a + 1; b < melodies.size(); ++b) {
+            for (size_t c = b + 1; c < melodies.size(); ++c) {
+                for (size_t i = 0; i < melodies[a].size(); ++i)
+                    together += melodies[a][i] && melodies[b][i] && melodies[c][i];
+                triples += 1;
+            }
+        }
+    }
+    EXPECT_LT(together / triples / melodies[0].size(), 0.15);
+}
+
 TEST(Sound, LoopsWrapWithoutAClick) {
     std::vector<std::string> keys = StageLoopKeys();
     keys.insert(keys.end(), {"BGM", "ClockCountdown"});
