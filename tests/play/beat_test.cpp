@@ -1,10 +1,16 @@
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <span>
+
+#include <fmt/ranges.h>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/sound_file.h"
 #include "engine/platform/files.h"
 #include "play/play_test.h"
+#include "player/audio_names.h"
+#include "player/type_mix_model.h"
 
 namespace {
 
@@ -29,10 +35,18 @@ std::vector<float> Band(const Loops& loops) {
     return band;
 }
 
-// The share of the sound's energy that those loops leave unexplained, in whichever frame they began.
-double Unexplained(std::span<const float> sound, const Loops& loops) {
+// How the sound compares with those loops, each played once, from the frame in which they fit it best.
+struct Likeness {
+    // The share of the sound's energy that the loops leave unexplained.
+    double unexplained = 1;
+    // The furthest that the sound's level strays from theirs in any 20 ms, in decibels.
+    double strays = 0;
+};
+
+Likeness Compare(std::span<const float> sound, const Loops& loops) {
     const std::vector<float> band = Band(loops);
-    double best = 1;
+    Likeness likeness;
+    int best = 0;
     // The speaker starts a loop on its second sample, which makes it fade in.
     for (int start = 1; start < kLoop; start += kFrame) {
         double both = 0, soundEnergy = 1e-9, bandEnergy = 1e-9;
@@ -42,9 +56,47 @@ double Unexplained(std::span<const float> sound, const Loops& loops) {
             soundEnergy += sound[i] * sound[i];
             bandEnergy += expected * expected;
         }
-        best = std::min(best, 1 - both * both / (soundEnergy * bandEnergy));
+        const double unexplained = 1 - both * both / (soundEnergy * bandEnergy);
+        if (unexplained < likeness.unexplained) likeness.unexplained = unexplained, best = start;
     }
-    return best;
+    constexpr int kBlock = kSecond / 50;
+    for (std::size_t block = 0; block + kBlock <= sound.size(); block += kBlock) {
+        double heard = 1e-12, expected = 0;
+        for (std::size_t i = block; i < block + kBlock; ++i) {
+            heard += sound[i] * sound[i];
+            expected += band[(best + i) % kLoop] * band[(best + i) % kLoop];
+        }
+        // Below -60 dB there is no level to keep.
+        if (expected < kBlock * 1e-6) continue;
+        likeness.strays = std::max(likeness.strays, std::abs(10 * std::log10(heard / expected)));
+    }
+    return likeness;
+}
+
+double Unexplained(std::span<const float> sound, const Loops& loops) {
+    return Compare(sound, loops).unexplained;
+}
+
+std::vector<float> Stereo(const std::string& path) {
+    SoundFile file = SoundFile::Open(path);
+    std::vector<float> samples(file.Frames() * file.Channels());
+    file.Read(samples);
+    return samples;
+}
+
+float Peak(std::span<const float> samples) {
+    const auto [least, most] = std::ranges::minmax(samples);
+    return std::max(-least, most);
+}
+
+// The forty that a stage may play.
+Loops StageLoops() {
+    Loops loops;
+    for (const eSoundName name : EnumValues<eSoundName>()) {
+        std::string key = EnumName(name);
+        if (key.ends_with("BeatNormal") || key.ends_with("BeatHorror")) loops.push_back(std::move(key));
+    }
+    return loops;
 }
 
 class BeatPlayTest : public PlayTest {
@@ -69,6 +121,18 @@ protected:
         ASSERT_TRUE(Files::ReadIfExists(path + ".dat"));
         Files::Write(path + ".dat", scramble(R"({"value":)" + list + "}"));
     }
+
+    // Saves a mix of each loop and drops them on the stage in that order. The stage plays them all from the
+    // second cycle on, which the last seconds of the recording hold.
+    std::string FillStageWith(const Loops& loops) {
+        std::vector<TypeMixModel> mixes;
+        for (const std::string& loop : loops)
+            mixes.push_back({.songname = ParseEnum<eSoundName>(loop).value()});
+        SaveMixes(Json::From(mixes).Dump());
+        std::string script = "until GameBeatMenu\n";
+        for (int i = 0; i < std::ssize(loops); ++i) script += fmt::format("drag card#{0} slot#{0}\n", i);
+        return script + "wait 8\n";
+    }
 };
 
 TEST_F(BeatPlayTest, SevenLoopsPlayAsOneAndFollowMuteAndSolo) {
@@ -89,6 +153,57 @@ TEST_F(BeatPlayTest, SevenLoopsPlayAsOneAndFollowMuteAndSolo) {
             std::span(sound).last((std::ssize(steps) - i) * 2 * kSecond - kSecond).first(kSecond / 2);
         EXPECT_LT(Unexplained(heard, steps[i].second), 1e-4) << "step " << i;
         EXPECT_GT(Unexplained(heard, steps[i].second == all ? withoutBass : all), 1e-2) << "step " << i;
+    }
+}
+
+// Copies of a loop begin on one sample, so each one that is heard would add the whole loop again.
+TEST_F(BeatPlayTest, CopiesOfTheLoudestLoopSoundAsOneThroughMuteAndSolo) {
+    std::string loudest;
+    float most = 0;
+    for (const std::string& loop : StageLoops()) {
+        const float peak = Peak(Stereo(Resources::Path("audio/" + loop + ".ogg")));
+        if (loop.ends_with("BeatNormal") && peak > most) most = peak, loudest = loop;
+    }
+    // The first slot's copy is muted, then all but the fourth, then none.
+    const std::vector<std::string> steps{"", "tap soundBtn\n", "tap headphoneBtn#3\n",
+                                         "tap headphoneBtn#3\n"};
+    PlayStage("until GameBeatMenu");
+    std::string script = FillStageWith(Loops(7, loudest));
+    for (const std::string& step : steps) script += step + "wait 2\n";
+    PlayStage(script, {"--wav", "stage.wav"});
+
+    EXPECT_LT(Peak(Stereo(PathOf("stage.wav"))), 0.99f);
+    const std::vector<float> sound = Recording("stage.wav");
+    for (int i = 0; i < std::ssize(steps); ++i) {
+        const auto heard =
+            std::span(sound).last((std::ssize(steps) - i) * 2 * kSecond - kSecond).first(kSecond / 2);
+        const Likeness likeness = Compare(heard, {loudest});
+        EXPECT_LT(likeness.unexplained, 1e-4) << loudest << " step " << i;
+        EXPECT_LT(likeness.strays, 0.5) << loudest << " step " << i;
+    }
+}
+
+TEST_F(BeatPlayTest, SevenRandomLoopsWithRepeatsStayClearOfFullScaleAndKeepTheirLevel) {
+    const std::vector<std::string> all = StageLoops();
+    std::mt19937 random(15);
+    PlayStage("until GameBeatMenu");
+    for (int stage = 0; stage < 10; ++stage) {
+        // One to six loops, each in one slot or more.
+        Loops loops, once;
+        std::ranges::sample(all, std::back_inserter(once), std::uniform_int_distribution(1, 6)(random),
+                            random);
+        loops = once;
+        while (loops.size() < 7) loops.push_back(once[random() % once.size()]);
+        std::ranges::shuffle(loops, random);
+        SCOPED_TRACE(fmt::format("{}", fmt::join(loops, " ")));
+
+        // The last three seconds lie within the second cycle, the first that all seven play in.
+        PlayStage(FillStageWith(loops) + "wait 5\n", {"--wav", "stage.wav"});
+        EXPECT_LT(Peak(Stereo(PathOf("stage.wav"))), 0.99f);
+        const std::vector<float> sound = Recording("stage.wav");
+        const Likeness likeness = Compare(std::span(sound).last(3 * kSecond), once);
+        EXPECT_LT(likeness.unexplained, 1e-4);
+        EXPECT_LT(likeness.strays, 0.5);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/routine/random.h"
 #include "engine/tween/tweens.h"
 #include "game/beat/bopplet_beat_game_manager.h"
+#include "game/beat/game_beat_menu.h"
 #include "game/config/game_config.h"
 #include "game/config/skeleton_names.h"
 #include "game/start/scene_load_manager.h"
@@ -20,6 +21,8 @@ using Slot = CharacterBeatUIController;
 constexpr std::string_view kDelayedIdle = "DelayTimeSetIdle";
 // Every loop's first beat is this far into its clip.
 constexpr float kLeadInSeconds = 0.04f;
+// Loops this near in time are one sound.
+constexpr float kInStepSeconds = 0.0005f;
 constexpr float kDuckedY = -1000;
 constexpr float kDuckSpeed = 4000;
 
@@ -57,6 +60,7 @@ void Slot::OnStart() {
 
 // The dance takes its time from the sound. By itself it would slip at each restart, and stop while muted.
 void Slot::OnLateUpdate() {
+    audioObjectController->SetVolume(EchoesAnother() ? 0 : 1);
     const float time = SongTime();
     if (time < 0) return;
     for (BodyPart* part : Parts().All()) {
@@ -68,6 +72,21 @@ float Slot::SongTime() const {
     const AudioSource& source = *audioObjectController->audioSource;
     const float length = source.Clip().Length();
     return length > 0 ? std::fmod(source.Position() + length - kLeadInSeconds, length) : -1;
+}
+
+// Copies of one loop begin on one sample, so each would add the whole loop again and the band would clip. The
+// first copy that is not muted is heard for all; the rest play on unheard, keeping their dances in time and
+// ready to take over.
+bool Slot::EchoesAnother() const {
+    const AudioSource& own = *audioObjectController->audioSource;
+    for (const auto& [key, slot] : GameBeatMenu::Instance()->listCharacterBeatUIControl) {
+        if (slot.Get() == this) return false;
+        const AudioSource& other = *slot->audioObjectController->audioSource;
+        if (other.IsPlaying() && !other.mute && other.Clip() == own.Clip() &&
+            std::abs(other.Position() - own.Position()) < kInStepSeconds)
+            return true;
+    }
+    return false;
 }
 
 void Slot::CheckSelectBeat(SelectBeatItemUIController* card) {

@@ -91,6 +91,8 @@ private:
     void Empty();
     void EffectSelectBeat();
     void EffectUnselectBeat();
+    // Another slot already sounds the same loop in step with this one's.
+    bool EchoesAnother() const;
     void RaisePlainFigure();
     void TintFigures();
     void SetMute(bool mute);
