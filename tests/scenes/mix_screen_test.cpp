@@ -133,6 +133,14 @@ TEST_F(MixScreenTest, AVideoWithoutARewardUnlocksNothing) {
     EXPECT_FALSE(Mixer().btnNext->Interactable());
 }
 
+TEST_F(MixScreenTest, TheRewardsToastLeavesTheStepsInView) {
+    Open(StateGame::Nomal, R"({"adAutoCloseSeconds": 0.5})");
+    Drive("wait 1\ntap btnSelect#8\nuntil ToastDisplayItemController\nwait 0.5");
+    const Rect toast = FindActive("ToastDisplayItemController")->GetTransform().WorldRect();
+    for (const Ref<Button>& step : Mixer().lsButtonOption)
+        EXPECT_FALSE(toast.Overlaps(step->GetTransform().WorldRect())) << PathOf(step->GetObject());
+}
+
 TEST_F(MixScreenTest, AnUnlockEarnedAfterTheScreenHasGoneIsSavedInItsOwnFamily) {
     Open(StateGame::Cat, R"({"adAutoCloseSeconds": 3})");
     Drive("wait 1\ntap btnSelect#8");
