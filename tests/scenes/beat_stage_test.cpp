@@ -7,6 +7,7 @@
 #include "game/mix/body_part.h"
 #include "kit/screens/canvas_manager.h"
 #include "player/game_data.h"
+#include "player/play_mode.h"
 #include "scenes/game_test.h"
 
 namespace BoppletBeat {
@@ -117,6 +118,16 @@ TEST_F(BeatStageTest, ACardFillsOneEmptySlot) {
     Drive("focus off\nfocus on");
     EXPECT_FALSE(Slot(4).HaveBeat());
     EXPECT_TRUE(Card(1).Head->GetObject().IsWithin(Card(1).GetObject()));
+}
+
+TEST_F(BeatStageTest, TheSpookyStageShowsSpookyFeaturedCardsFirst) {
+    // Entered straight from Home, whose featured mixes are of both kinds.
+    GameData::stateSelect = StateGame::Home;
+    PlayMode::gameModeSelect = AnalyticID::GameModeName::beat_horror;
+    Open();
+    const auto themeOf = [](int card) { return Card(card).typeMixModer.stateSelect; };
+    EXPECT_EQ(themeOf(0), StateGame::Horror);
+    EXPECT_EQ(themeOf(static_cast<int>(Menu().listSelectBeatItemControl.size()) - 2), StateGame::Nomal);
 }
 
 TEST_F(BeatStageTest, EveryDancerStaysOnTheScreenAtTheFrontRowsEnds) {

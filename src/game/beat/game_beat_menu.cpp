@@ -21,6 +21,13 @@ constexpr int kTutorialSlot = 5;
 
 constexpr auto IsNormalMode = BoppletBeatGameManager::IsNormalMode;
 
+// Home's featured mixes are of both kinds: the spooky stage shows its own kind first.
+bool ComesFirst(const DataMixTrend& entry) {
+    const StateGame theme = entry.listInfoMixTrending.stateSelect;
+    const bool spooky = theme == StateGame::Horror || theme == StateGame::ChristmasHorror;
+    return spooky != IsNormalMode();
+}
+
 const auto& AdSwitches() {
     return FirebaseRemote::Instance()->GetShowAdConfig();
 }
@@ -45,8 +52,13 @@ void GameBeatMenu::SpawnListSelectBeatItem() {
 
     for (const DataMixTrending& featured : dataMixTrending) {
         if (featured.stateSelect != GameData::stateSelect) continue;
-        for (int index = 0; const DataMixTrend& entry : featured.datamixtrending)
-            SpawnCard(*posSpawnSelectBeatItemTrending, index++, entry.listInfoMixTrending);
+        for (const bool first : {true, false}) {
+            for (int index = 0; const DataMixTrend& entry : featured.datamixtrending) {
+                if (ComesFirst(entry) == first)
+                    SpawnCard(*posSpawnSelectBeatItemTrending, index, entry.listInfoMixTrending);
+                ++index;
+            }
+        }
     }
 }
 
