@@ -1,3 +1,4 @@
+#include "game/beat/game_beat_menu.h"
 #include "game/mix/body_manager.h"
 #include "game/mix/item_select.h"
 #include "game/mix/manager_mix_monter.h"
@@ -123,6 +124,18 @@ TEST_F(MixScreenTest, MixBeatLeavesAQuizModeBehind) {
     PlayMode::gameModeSelect = AnalyticID::GameModeName::guess_voice;
     Drive("tap btnRanDom\ntap btnMixBeat\nwait 1");
     EXPECT_EQ(PlayMode::gameModeSelect, AnalyticID::GameModeName::beat_normal);
+}
+
+TEST_F(MixScreenTest, TheStageOpensWithTheNewMixInViewAndTheSavedOrderKept) {
+    Open();
+    for (int mix = 0; mix < 5; ++mix) Drive("tap btnRanDom\ntap btnOneMore\nuntil btnNext");
+    Drive("tap btnRanDom\ntap btnMixBeat\nuntil GameBeatMenu\nwait 0.5");
+
+    const auto& cards = BoppletBeat::GameBeatMenu::Instance()->listSelectBeatItemControl;
+    ASSERT_GE(cards.size(), Saved().size());
+    for (std::size_t i = 0; i < Saved().size(); ++i) EXPECT_EQ(cards[i]->typeMixModer, Saved()[i]);
+    const Object& newest = cards[Saved().size() - 1]->GetObject();
+    EXPECT_EQ(ObstacleAt(CenterOf(newest), newest), "");
 }
 
 TEST_F(MixScreenTest, AVideoWithoutARewardUnlocksNothing) {

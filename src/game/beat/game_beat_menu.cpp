@@ -1,9 +1,11 @@
 #include "game/beat/game_beat_menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ads/api.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/scroll_view.h"
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/popups/setting_popup.h"
 #include "game/start/scene_load_manager.h"
@@ -41,6 +43,7 @@ void GameBeatMenu::OnStart() {
     howToPlaybtn->onClick.Add(this, &GameBeatMenu::HowToPlayBtnClick);
     btnTutorial->onClick.Add(*this, [this] { objTutorial->SetActive(true); });
     SpawnListSelectBeatItem();
+    if (std::exchange(showNewestMix, false)) ShowNewestMix();
     CheckTheme();
     CallAfter("checkTut", 1, [this] { checkTut(); });
 }
@@ -60,6 +63,12 @@ void GameBeatMenu::SpawnListSelectBeatItem() {
             }
         }
     }
+}
+
+void GameBeatMenu::ShowNewestMix() {
+    // The saved cards are the content of a list that scrolls sideways.
+    if (auto* view = posSpawnSelectBeatItem->Parent()->Get<ScrollView>())
+        view->SetHorizontalNormalizedPosition(1);
 }
 
 void GameBeatMenu::SpawnCard(Object& list, int index, const TypeMixModel& mix) {
