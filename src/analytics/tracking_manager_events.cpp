@@ -2,6 +2,7 @@
 
 #include "analytics/reported_level.h"
 #include "analytics/tracking_manager.h"
+#include "core/utility.h"
 #include "engine/platform/log.h"
 #include "services/services.h"
 
@@ -33,7 +34,7 @@ void SendCostCenter(const std::string& eventName, const TrackingParams& paramete
                     std::optional<AnalyticID::LevelFailedReason> reason = std::nullopt) {
     TrackingParams all;
     if (reason) all.Add("reason", *reason);
-    all.AddRange(parameters.Pairs());
+    Utility::AddRange(all, parameters.Pairs());
     Services::Get<AnalyticsService>().LogEvent(eventName, ToParameters(all.Pairs()));
     for (const TrackingPair& parameter : parameters.Pairs()) LogCostCenter(eventName, parameter);
     if (reason) LogCostCenter("reason", all.Pairs().front());
@@ -43,7 +44,7 @@ void SendCostCenter(const std::string& eventName, const TrackingParams& paramete
 
 void TrackingManager::TrackWithExtras(const std::string& eventName, TrackingParams parameters,
                                       const TrackingParams& extras) {
-    parameters.AddRange(extras.Pairs());
+    Utility::AddRange(parameters, extras.Pairs());
     TrackEvent(eventName, parameters);
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "core/utility.h"
+
 std::string TrackingValue::Text() const {
     return std::visit(
         []<class T>(const T& value) {
@@ -36,8 +38,8 @@ void TrackingParams::Add(std::string key, TrackingValue value) {
     pairs_.emplace_back(std::move(key), std::move(value));
 }
 
-void TrackingParams::AddRange(TrackingList pairs) {
-    for (const auto& [key, value] : pairs) Add(key, value);
+TrackingParams::TrackingParams(std::initializer_list<TrackingPair> pairs) {
+    Utility::AddRange(*this, pairs);
 }
 
 std::vector<AnalyticsParameter> ToParameters(TrackingList pairs) {

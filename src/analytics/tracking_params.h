@@ -53,10 +53,10 @@ using TrackingList = std::span<const TrackingPair>;
 class TrackingParams {
 public:
     TrackingParams() = default;
-    TrackingParams(std::initializer_list<TrackingPair> pairs) { AddRange(pairs); }
+    TrackingParams(std::initializer_list<TrackingPair> pairs);
 
     void Add(std::string key, TrackingValue value);
-    void AddRange(TrackingList pairs);
+    void Add(const TrackingPair& pair) { Add(pair.key, pair.value); }
     TrackingList Pairs() const { return pairs_; }
 
 private:

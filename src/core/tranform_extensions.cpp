@@ -21,29 +21,35 @@ void Collect(const Object& parent, const Test& matches, std::vector<Object*>& fo
     }
 }
 
-Transform* First(const std::vector<Object*>& found) {
-    return found.empty() ? nullptr : &found.front()->GetTransform();
+// The one that Collect would list first.
+template <class Test>
+Transform* First(const Object& parent, const Test& matches) {
+    for (Object* child : parent.Children()) {
+        if (matches(child->Name())) return &child->GetTransform();
+        if (Transform* found = First(*child, matches)) return found;
+    }
+    return nullptr;
+}
+
+auto StartsWith(std::string_view startName) {
+    return [startName](std::string_view name) {
+        return SameIgnoringCase(name.substr(0, startName.size()), startName);
+    };
 }
 
 }  // namespace
 
 Transform* FindDeepChild(const Transform& aParent, std::string_view aName) {
-    std::vector<Object*> found;
-    Collect(
-        aParent.GetObject(), [&](std::string_view name) { return SameIgnoringCase(name, aName); }, found);
-    return First(found);
+    return First(aParent.GetObject(), [&](std::string_view name) { return SameIgnoringCase(name, aName); });
 }
 
 Transform* FindDeepChildWithStartName(const Transform& aParent, std::string_view startName) {
-    return First(FindDeepChildsWithStartName(aParent, startName));
+    return First(aParent.GetObject(), StartsWith(startName));
 }
 
 std::vector<Object*> FindDeepChildsWithStartName(const Transform& aParent, std::string_view startName) {
-    const auto starts = [&](std::string_view name) {
-        return SameIgnoringCase(name.substr(0, startName.size()), startName);
-    };
     std::vector<Object*> found;
-    Collect(aParent.GetObject(), starts, found);
+    Collect(aParent.GetObject(), StartsWith(startName), found);
     return found;
 }
 

@@ -1,5 +1,6 @@
 #include "kit/audio/audio_manager.h"
 
+#include "engine/assets/resources.h"
 #include "engine/routine/time.h"
 #include "kit/audio/audio_object_controller.h"
 #include "player/game_data.h"
@@ -93,6 +94,15 @@ TEST_F(AudioManagerTest, ClipsComeFromTheScenesAssetThenFromTheTable) {
     EXPECT_TRUE(manager->IsSameMusicClip(manager->GetAudioClip(eMusicName::BGM)));
     RunSeconds(manager->LengthOfAudioClip(eMusicName::BGM) + 1);
     EXPECT_TRUE(manager->musicSpeaker()->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, ASoundThatIsMissingIsLeftOutOfItsKey) {
+    Resources::Override("AudioTable", Json::Parse(R"({"soundTracksSerializers": [
+        {"key": "Victory", "track": {"resourcePaths": ["Missing", "Lose", "Missing"]}}]})"));
+    for (int pick = 0; pick < 20; ++pick)
+        EXPECT_EQ(manager->GetAudioClip(eSoundName::Victory).Name(), "Lose");
+    EXPECT_EQ(manager->GetAudioClip(eSoundName::Victory, 0).Name(), "Lose");
+    EXPECT_EQ(Logged(Log::Level::Warning, "No sound is named Missing"), 2);
 }
 
 TEST_F(AudioManagerTest, AnObjectsLoopReplaysWhenShownAndFollowsTheBus) {

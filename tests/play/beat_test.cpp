@@ -224,6 +224,19 @@ TEST_F(BeatPlayTest, TheHandShowsUntilTheFirstDrop) {
     EXPECT_THAT(PlayStage("until GameBeatMenu\nwait 2\ntree").output, Not(HasSubstr("objtut")));
 }
 
+TEST_F(BeatPlayTest, ATapOnAStarAnswersTheRating) {
+    const Options askAtOnce{
+        "--services",
+        ServicesFile(R"({"remoteConfig": {"RateConfig": {"CanShow": true, "CountShowGuessVoiceMode": 1}}})")};
+    const std::string answered =
+        PlayFullStage("until RatePopup\ntap star#2\nwait 12\ntree", askAtOnce).output;
+    EXPECT_THAT(answered, Not(HasSubstr("RatePopup")));
+    std::vector<std::string> taps;
+    for (const Json& screen : Events("game_screen")) taps.push_back(screen.At("button").AsString());
+    EXPECT_THAT(taps, testing::Contains("BtnOneToFourStar"));
+    EXPECT_THAT(taps, Not(testing::Contains("BtnFiveStar")));
+}
+
 TEST_F(BeatPlayTest, OddSavedMixesLeaveTheStagePlayable) {
     PlayStage("until GameBeatMenu");
     const std::string playFeatured = "tap btnTrending\ndrag card slot#6\nwait 1\ntap soundBtn\n";

@@ -7,6 +7,17 @@ using testing::HasSubstr;
 using testing::Not;
 using MixPlayTest = PlayTest;
 
+// The lines of the tree that show the head cards and their locks.
+std::string HeadCards(const std::string& tree) {
+    const auto start = tree.find("tfSpawmHead");
+    if (start == std::string::npos) return {};
+    const auto indent = start - tree.rfind('\n', start) - 1;
+    auto end = tree.find('\n', start);
+    while (end != std::string::npos && tree.find_first_not_of(' ', end + 1) > end + 1 + indent)
+        end = tree.find('\n', end + 1);
+    return tree.substr(start, end - start);
+}
+
 TEST_F(MixPlayTest, AFirstLaunchLeadsThroughTheTutorialToTheStage) {
     const std::string first = PlayFile("first_mix").output;
     EXPECT_THAT(first, HasSubstr("btnRanDom (disabled)"));
@@ -31,6 +42,14 @@ TEST_F(MixPlayTest, AnUnlockByVideoSurvivesARestart) {
     Play(chooseIt + "tap btnNext", noAds);
     EXPECT_THAT(Play("until btnNext\nwait 1\ntap btnSelect#11\nwait 2\ntree", noAds).output,
                 HasSubstr("btnNext (disabled)"));
+}
+
+TEST_F(MixPlayTest, TheClassicPartsHaveTheSameLocksFromHomeAndFromTheStage) {
+    const std::string look = "until btnNext\nwait 1\ntree\n";
+    const std::string fromHome = HeadCards(Play("tap btnMixNomal\ntap btnOpenMode\n" + look).output);
+    const std::string fromStage = HeadCards(Play("tap btnBeatNormal\ntap objUp\n" + look).output);
+    EXPECT_THAT(fromHome, HasSubstr("objLock"));
+    EXPECT_EQ(fromStage, fromHome);
 }
 
 TEST_F(MixPlayTest, AnUnlockThroughLevelPlayReportsItsRevenueToAnalyticsAndAttribution) {

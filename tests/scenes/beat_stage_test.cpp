@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include "engine/platform/input.h"
+#include "engine/render/draw_list.h"
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/beat/game_beat_menu.h"
+#include "game/mix/body_part.h"
 #include "kit/screens/canvas_manager.h"
 #include "player/game_data.h"
+#include "player/play_mode.h"
 #include "scenes/game_test.h"
 
 namespace BoppletBeat {
@@ -113,6 +118,46 @@ TEST_F(BeatStageTest, ACardFillsOneEmptySlot) {
     Drive("focus off\nfocus on");
     EXPECT_FALSE(Slot(4).HaveBeat());
     EXPECT_TRUE(Card(1).Head->GetObject().IsWithin(Card(1).GetObject()));
+}
+
+TEST_F(BeatStageTest, TheSpookyStageShowsSpookyFeaturedCardsFirst) {
+    // Entered straight from Home, whose featured mixes are of both kinds.
+    GameData::stateSelect = StateGame::Home;
+    PlayMode::gameModeSelect = AnalyticID::GameModeName::beat_horror;
+    Open();
+    const auto themeOf = [](int card) { return Card(card).typeMixModer.stateSelect; };
+    EXPECT_EQ(themeOf(0), StateGame::Horror);
+    EXPECT_EQ(themeOf(static_cast<int>(Menu().listSelectBeatItemControl.size()) - 2), StateGame::Nomal);
+}
+
+TEST_F(BeatStageTest, EveryDancerStaysOnTheScreenAtTheFrontRowsEnds) {
+    Open();
+    const Rect screen = Menu().GetTransform().WorldRect();
+    const int cards = static_cast<int>(Menu().listSelectBeatItemControl.size()) - 1;
+    Rect reach{screen.Center(), screen.Center()};
+    for (int card = 0; card < cards; card += 2) {
+        Stage().RemoveAllBeat();
+        Slot(3).CheckSelectBeat(&Card(card));
+        Slot(6).CheckSelectBeat(&Card((card + 1) % cards));
+        // Idle, then dancing. What is measured is the whole picture of each part, its margins too.
+        for (int step = 0; step < 40; ++step) {
+            RunSeconds(0.25);
+            for (const int key : {3, 6}) {
+                for (BodyPart* part : Slot(key).Parts().All()) {
+                    DrawList list;
+                    list.Clear();
+                    list.SetTintAndClip(kWhite, screen.Grown(1000));
+                    part->model->Draw(list);
+                    for (const DrawList::Vertex& vertex : list.Vertices()) {
+                        reach.min.x = std::min(reach.min.x, vertex.position.x);
+                        reach.max.x = std::max(reach.max.x, vertex.position.x);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(reach.min.x, screen.min.x);
+    EXPECT_LE(reach.max.x, screen.max.x);
 }
 
 TEST_F(BeatStageTest, ARatingIsAskedForOnceTheStageHasBeenFullOftenEnough) {

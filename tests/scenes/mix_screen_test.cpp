@@ -1,3 +1,4 @@
+#include "game/beat/game_beat_menu.h"
 #include "game/mix/body_manager.h"
 #include "game/mix/item_select.h"
 #include "game/mix/manager_mix_monter.h"
@@ -125,12 +126,32 @@ TEST_F(MixScreenTest, MixBeatLeavesAQuizModeBehind) {
     EXPECT_EQ(PlayMode::gameModeSelect, AnalyticID::GameModeName::beat_normal);
 }
 
+TEST_F(MixScreenTest, TheStageOpensWithTheNewMixInViewAndTheSavedOrderKept) {
+    Open();
+    for (int mix = 0; mix < 5; ++mix) Drive("tap btnRanDom\ntap btnOneMore\nuntil btnNext");
+    Drive("tap btnRanDom\ntap btnMixBeat\nuntil GameBeatMenu\nwait 0.5");
+
+    const auto& cards = BoppletBeat::GameBeatMenu::Instance()->listSelectBeatItemControl;
+    ASSERT_GE(cards.size(), Saved().size());
+    for (std::size_t i = 0; i < Saved().size(); ++i) EXPECT_EQ(cards[i]->typeMixModer, Saved()[i]);
+    const Object& newest = cards[Saved().size() - 1]->GetObject();
+    EXPECT_EQ(ObstacleAt(CenterOf(newest), newest), "");
+}
+
 TEST_F(MixScreenTest, AVideoWithoutARewardUnlocksNothing) {
     Open(StateGame::Nomal, R"({"ads": "no-reward", "adAutoCloseSeconds": 0.5})");
     Drive("wait 1\ntap btnSelect#6\nwait 4");
     EXPECT_TRUE(Card(6).objLock->ActiveSelf());
     EXPECT_EQ(Card(6).txtDay->Text(), "Day 1");
     EXPECT_FALSE(Mixer().btnNext->Interactable());
+}
+
+TEST_F(MixScreenTest, TheRewardsToastLeavesTheStepsInView) {
+    Open(StateGame::Nomal, R"({"adAutoCloseSeconds": 0.5})");
+    Drive("wait 1\ntap btnSelect#8\nuntil ToastDisplayItemController\nwait 0.5");
+    const Rect toast = FindActive("ToastDisplayItemController")->GetTransform().WorldRect();
+    for (const Ref<Button>& step : Mixer().lsButtonOption)
+        EXPECT_FALSE(toast.Overlaps(step->GetTransform().WorldRect())) << PathOf(step->GetObject());
 }
 
 TEST_F(MixScreenTest, AnUnlockEarnedAfterTheScreenHasGoneIsSavedInItsOwnFamily) {

@@ -1,9 +1,11 @@
 #include "game/beat/game_beat_menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ads/api.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/scroll_view.h"
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/popups/setting_popup.h"
 #include "game/start/scene_load_manager.h"
@@ -21,6 +23,13 @@ constexpr int kTutorialSlot = 5;
 
 constexpr auto IsNormalMode = BoppletBeatGameManager::IsNormalMode;
 
+// Home's featured mixes are of both kinds: the spooky stage shows its own kind first.
+bool ComesFirst(const DataMixTrend& entry) {
+    const StateGame theme = entry.listInfoMixTrending.stateSelect;
+    const bool spooky = theme == StateGame::Horror || theme == StateGame::ChristmasHorror;
+    return spooky != IsNormalMode();
+}
+
 const auto& AdSwitches() {
     return FirebaseRemote::Instance()->GetShowAdConfig();
 }
@@ -34,6 +43,7 @@ void GameBeatMenu::OnStart() {
     howToPlaybtn->onClick.Add(this, &GameBeatMenu::HowToPlayBtnClick);
     btnTutorial->onClick.Add(*this, [this] { objTutorial->SetActive(true); });
     SpawnListSelectBeatItem();
+    if (std::exchange(showNewestMix, false)) ShowNewestMix();
     CheckTheme();
     CallAfter("checkTut", 1, [this] { checkTut(); });
 }
@@ -45,9 +55,20 @@ void GameBeatMenu::SpawnListSelectBeatItem() {
 
     for (const DataMixTrending& featured : dataMixTrending) {
         if (featured.stateSelect != GameData::stateSelect) continue;
-        for (int index = 0; const DataMixTrend& entry : featured.datamixtrending)
-            SpawnCard(*posSpawnSelectBeatItemTrending, index++, entry.listInfoMixTrending);
+        for (const bool first : {true, false}) {
+            for (int index = 0; const DataMixTrend& entry : featured.datamixtrending) {
+                if (ComesFirst(entry) == first)
+                    SpawnCard(*posSpawnSelectBeatItemTrending, index, entry.listInfoMixTrending);
+                ++index;
+            }
+        }
     }
+}
+
+void GameBeatMenu::ShowNewestMix() {
+    // The saved cards are the content of a list that scrolls sideways.
+    if (auto* view = posSpawnSelectBeatItem->Parent()->Get<ScrollView>())
+        view->SetHorizontalNormalizedPosition(1);
 }
 
 void GameBeatMenu::SpawnCard(Object& list, int index, const TypeMixModel& mix) {

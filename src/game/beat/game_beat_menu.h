@@ -68,7 +68,12 @@ public:
 
     std::vector<DataMixTrending> dataMixTrending;
 
+    // Set by the Mix screen's win panel: the next stage opens with the mix just made, the last saved one, in
+    // view.
+    static inline bool showNewestMix = false;
+
 private:
+    void ShowNewestMix();
     void SpawnCard(Object& list, int index, const TypeMixModel& mix);
 };
 

@@ -10,13 +10,14 @@
 #include "game/config/unlock_lists.h"
 #include "game/mix/mode_mix_control.h"
 #include "kit/audio/audio_manager.h"
-#include "player/game_data.h"
 
 namespace {
 
-// Every theme but the classic one shares the spooky locks.
+// Every theme but the classic one shares the spooky locks. They follow the items on show: a theme without
+// items of its own, such as Home after a stage entered straight from there, shows the classic ones.
 StateUnlock CurrentFamily() {
-    return GameData::stateSelect == StateGame::Nomal ? StateUnlock::Nomal : StateUnlock::Horror;
+    const StateGame shown = ModeMixControl::Instance()->datamix.stateGame;
+    return shown == StateGame::Nomal ? StateUnlock::Nomal : StateUnlock::Horror;
 }
 
 }  // namespace

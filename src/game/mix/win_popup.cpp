@@ -2,6 +2,7 @@
 
 #include "ads/api.h"
 #include "engine/routine/time.h"
+#include "game/beat/game_beat_menu.h"
 #include "game/mix/body_manager.h"
 #include "game/mix/manager_mix_monter.h"
 #include "game/mix/mode_mix_control.h"
@@ -44,6 +45,7 @@ void WinPopup::OnClickBtnMixBeat() {
         using enum AnalyticID::GameModeName;
         auto& mode = PlayMode::gameModeSelect;
         if (mode == guess_voice || mode == guess_emoji) mode = beat_normal;
+        BoppletBeat::GameBeatMenu::showNewestMix = true;
         SceneLoadManager::Instance()->LoadSceneGameBeat();
     });
 }

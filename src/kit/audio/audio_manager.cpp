@@ -19,8 +19,13 @@ std::vector<AudioClip> LoadClips(std::vector<Row> AudioTable::*list, const std::
         return {};
     }
     std::vector<AudioClip> clips;
+    // Left out, a missing sound cannot be the random pick that plays nothing.
     for (const std::string& name : row->track.resourcePaths) {
-        if (!clips.emplace_back(AudioClip::Load(name))) Log::Warning("No sound is named {}", name);
+        if (AudioClip clip = AudioClip::Load(name)) {
+            clips.push_back(std::move(clip));
+        } else {
+            Log::Warning("No sound is named {}", name);
+        }
     }
     return clips;
 }

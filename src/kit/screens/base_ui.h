@@ -7,7 +7,7 @@
 
 namespace Vantrel::UIManager {
 
-// The layers, from the bottom up. Tables store these by number.
+// The layers, from the bottom up. Tables give them by name.
 REFLECT_ENUM(eUIType, Menu, Popup, AlwaysOnTop);
 
 REFLECT_ENUM(eUIName, None, GameBeatMenu, GuessEmojiGameMenu, GuessEmojiLosePopup, GuessEmojiCorrectPopup,

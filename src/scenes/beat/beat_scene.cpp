@@ -19,6 +19,8 @@ constexpr float kLoopSeconds = 9.6f;
 constexpr float kBackRowY = kSlotSize.y / 2;
 // On a tall screen the front row steps forward by up to this much.
 constexpr float kStepForward = 220;
+// The dancers reach out past their podiums, so the front row keeps this far from the sides.
+constexpr float kSideRoom = 64;
 
 ui::Node AddCurtains(ui::Node screen, std::string name, bool spooky) {
     const ui::Node frame = screen.AddPanel(std::move(name));
@@ -59,7 +61,8 @@ void AddRiser(ui::Node arena) {
 
 // Three on the riser, then four in front.
 void AddSlots(ui::Node room, GameBeatMenu& menu) {
-    const ui::Node arena = ui::AddFitted(room, "arena", kSlotSize * Vec2{4, 2}, 1.12f, 2 * kStepForward);
+    const Vec2 size = kSlotSize * Vec2{4, 2} + Vec2{2 * kSideRoom, 0};
+    const ui::Node arena = ui::AddFitted(room, "arena", size, 1.12f, 2 * kStepForward);
     AddRiser(arena);
     const ui::Node lights = arena.AddPanel("lights");
 

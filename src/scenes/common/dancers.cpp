@@ -1,27 +1,10 @@
 #include "scenes/common/dancers.h"
 
 #include "game/config/skeleton_names.h"
+#include "game/mix/mix_dancer.h"
 #include "scenes/common/theme.h"
 
 namespace ui {
-namespace {
-
-// Parts hide themselves when they are created, so they are dressed on the first frame.
-class MixDancer : public Component {
-public:
-    MixDancer(LsBody parts, const TypeMixModel& mix) : parts_(parts), mix_(mix) {}
-
-    void OnStart() override {
-        parts_.Wear(mix_, 1);
-        for (BodyPart* part : parts_.All()) part->Dance(mix_.idSong, mix_.stateSelect);
-    }
-
-private:
-    LsBody parts_;
-    TypeMixModel mix_;
-};
-
-}  // namespace
 
 Node AddCastDancer(Node parent, const std::string& name, float scale) {
     const Node dancer = parent.AddChild(name).Scale(scale);

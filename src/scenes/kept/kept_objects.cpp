@@ -37,9 +37,9 @@ void BuildToast(ui::Node toast) {
 void AddToasts(ui::Node kept) {
     const ui::Node canvas = kept.AddCanvas("Toasts", theme::kToastOrder);
     auto& toasts = canvas.Add<ToastMgr>();
-    // Between the corner buttons, where it hides nothing that the player needs.
+    // Just below the top bar, whose middle holds the Mix screen's steps.
     toasts.posSpawnToast =
-        ui::AddSafeArea(canvas).AddChild("posSpawnToast").At(ui::kTop, 0, -theme::kCornerInset);
+        ui::AddSafeArea(canvas).AddChild("posSpawnToast").At(ui::kTop, 0, -theme::kTopBarHeight - 110);
     toasts.toastDisplayItemTemplate = Template("Toast", BuildToast);
 }
 

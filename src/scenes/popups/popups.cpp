@@ -100,21 +100,26 @@ void BuildSettings(ui::Node root) {
 }
 
 void BuildRate(ui::Node root) {
-    const ui::Popup frame = ui::BuildPopup(root, "Rate Us", {920, 900});
+    const ui::Popup frame = ui::BuildPopup(root, "Rate Us", {920, 760});
     auto& popup = root.Add<RatePopup>();
     popup.popupAnimatorController = frame.animator;
 
-    ui::Sway(frame.card.AddImage("face", "reactions/starry").Size(220, 220).At(0, 225));
-    ui::AddText(frame.card, "message", "Do you like Bopplet Beat?").Size(760, 80).At(0, 65);
-    for (int star = -2; star <= 2; ++star)
-        ui::Bob(frame.card.AddImage("star", "icons/star").Size(136, 136).At(star * 148, -70), 9, 1.2f,
-                -0.12f * star);
+    ui::Sway(frame.card.AddImage("face", "reactions/starry").Size(220, 220).At(0, 150));
+    ui::AddText(frame.card, "message", "Do you like Bopplet Beat?").Size(760, 80).At(0, -20);
 
-    const ui::Node buttons = frame.card.AddRow("buttons").AtBottom(160, 100).Spacing(theme::kGap);
-    popup.oneToFourStarBtn =
-        ui::AddButton(buttons, "oneToFourStarBtn", Tone::Blue, "icons/star_off", "1-4", {340, 160});
-    popup.fiveStarBtn =
-        ui::AddButton(buttons, "fiveStarBtn", Tone::Green, "icons/star", "5 Stars", {430, 160});
+    // The stars are the answer. The first four give the same one, so they make one button.
+    constexpr float kPitch = 158;
+    const auto addStar = [](ui::Node button, float x, int star) {
+        ui::Bob(button.AddImage("star", "icons/star").Size(146, 146).At(x, 0), 9, 1.2f, -0.12f * (star - 2));
+    };
+    const ui::Node four =
+        ui::MakeButton(frame.card.AddChild("oneToFourStarBtn").Size(4 * kPitch, 170).At(-kPitch / 2, -170));
+    for (int star = 0; star < 4; ++star) addStar(four, (star - 1.5f) * kPitch, star);
+    const ui::Node five =
+        ui::MakeButton(frame.card.AddChild("fiveStarBtn").Size(kPitch, 170).At(2 * kPitch, -170));
+    addStar(five, 0, 4);
+    popup.oneToFourStarBtn = four;
+    popup.fiveStarBtn = five;
 }
 
 }  // namespace
