@@ -121,7 +121,7 @@ public:
     void ShowNativeBanner(bool isExpandNativeBanner = true, bool isCollapseButtonShow = true,
                           bool isAutoCollapseNativeBanner = true);
     void ExpandNativeBanner(bool isCollapseButtonShow = true);
-    // Tests no gate.
+    // Opens the native banner up, or shows it open, when it may show at all.
     void ShowNativeBannerExpanded();
     void CollapseNativeBanner();
     void HideNativeBanner();
@@ -177,6 +177,8 @@ private:
     void ShowFullScreenFake(const std::string& title, AdCallback onClosed, int waitingTime);
     AdsFake& OpenFake(Ref<AdsFake>& fake, std::string_view templateName);
 
+    // Banners are open, and the remote record has not switched native banners off.
+    bool MayShowNativeBanner() const;
     void SetUpNativeHandlers();
     void ConfigureNativeAds();
     void OnShowFullDisplayed(bool success);

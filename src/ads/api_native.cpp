@@ -63,7 +63,8 @@ void API::ConfigureNativeAds() {
     compat.SetNativeBannerIds(nativeBannerConfig->ListIdNativeBanner);
     compat.SetFullScreenIds(nativeAdFullConfig->ListIdNativeFull);
     compat.LoadNativeFullscreen();
-    compat.LoadNativeBanner(false);
+    // A banner that may not show is not fetched either: a loaded one can reach the screen by other ways.
+    if (MayShowNativeBanner()) compat.LoadNativeBanner(false);
     compat.FullscreenSettings.IsManualCountdown = true;
     compat.SetNativeBannerAutoCollapseTime(nativeBannerConfig->AutoCollapseTime);
     compat.SetNativeBannerTimeInterval(nativeBannerConfig->RefreshTimeInterval);
@@ -87,13 +88,18 @@ void API::ShowNativeBanner(bool isExpandNativeBanner, bool isCollapseButtonShow,
 }
 
 void API::ExpandNativeBanner(bool isCollapseButtonShow) {
-    if (!CanShowBanner() || !nativeBannerConfig->CanShow) return;
+    if (!MayShowNativeBanner()) return;
     compatAdsManager->SetCollapseButtonState(isCollapseButtonShow);
     compatAdsManager->ExpandNativeBanner();
 }
 
+bool API::MayShowNativeBanner() const {
+    return CanShowBanner() && nativeBannerConfig->CanShow;
+}
+
 void API::ShowNativeBannerExpanded() {
     Log::Info("ShowNativeBannerExpanded");
+    if (!MayShowNativeBanner()) return;
     if (compatAdsManager->IsNativeBannerShowing()) return compatAdsManager->ExpandNativeBanner();
     compatAdsManager->ShowNativeBanner(true);
 }

@@ -2,6 +2,7 @@
 #include "ads/ingame_remove_banner_controller.h"
 #include "ads_test.h"
 #include "engine/platform/device.h"
+#include "native_ads/controllers/compat_ads_manager.h"
 #include "remote/firebase_remote.h"
 #include "scenes/common/widgets.h"
 
@@ -198,6 +199,32 @@ TEST_F(NativeAdsTest, TheNativeBannerReplacesTheNormalOneAndReportsItsRevenueApa
     EXPECT_THAT(Reports().Values("ad_impression_native_banner", "value"), ElementsAre("0.001"));
     EXPECT_THAT(Reports().Values("ad_revenue_sdk", "value"),
                 ElementsAre("0.001", testing::AnyOf("0", "0.0")));
+}
+
+// Neither the idle expansion nor the start-up fetch may bring it up past a closed gate.
+class ClosedNativeBannerTest : public NativeAdsTest {
+protected:
+    void ExpectNoneLoadedOrShown() {
+        Launch();
+        api->ShowNativeBanner();
+        api->ExpandNativeBanner();
+        api->ShowNativeBannerExpanded();
+        RunSeconds(25);
+        EXPECT_FALSE(IsUp("TestAdNativeBanner"));
+        EXPECT_FALSE(api->compatAdsManager->IsNativeBannerReady());
+        EXPECT_THAT(Reports().Events("ad_impression_native_banner"), IsEmpty());
+    }
+};
+
+TEST_F(ClosedNativeBannerTest, SwitchedOffRemotely) {
+    Remote("NativeBannerConfig", "CanShow") = false;
+    ExpectNoneLoadedOrShown();
+    EXPECT_TRUE(IsUp("TestAdBanner"));
+}
+
+TEST_F(ClosedNativeBannerTest, BelowTheBannersLevel) {
+    Remote("ApiInfor", "LevelStartShowBanner") = 99;
+    ExpectNoneLoadedOrShown();
 }
 
 TEST_F(NativeAdsTest, TheNormalBannerStandsInWhenTheNativeOneFails) {
