@@ -74,4 +74,13 @@ TEST_F(AdsPlayTest, APlayerWhoRemovedAdsSeesNoneAnywhereAndEveryTapLands) {
     EXPECT_THAT(AdsSeen(), IsEmpty());
 }
 
+// The native slots ask the remove-ads flag alone: the level thresholds are for the facade's own ads.
+TEST_F(AdsPlayTest, TheNativeSlotsShowWhateverLevelTheRecordsAskForTheFacadesAds) {
+    const Options aboveTheLevel{"--services", ServicesFile(R"({"remoteConfig": {
+        "ApiInfor": {"LevelStartShowNative": 99, "LevelStartShowPubScaleNative": 99, "LevelStartShowInter": 99},
+        "NativeImmersiveConfig": {"ListNativeImmersiveAdUnitId": ["immersive"]}}})")};
+    Play("tap btnMixNomal\nuntil TestAdImmersive\ntap btnHome\ntap btnGuessVoice\nuntil TestAdNative\n",
+         aboveTheLevel);
+}
+
 }  // namespace

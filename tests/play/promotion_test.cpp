@@ -30,8 +30,9 @@ TEST_F(PromotionPlayTest, TheFeaturedGameShowsOnTheSecondStart) {
 TEST_F(PromotionPlayTest, NothingIsPromotedOutOfTheBoxAndAllAdsNeedsNoServer) {
     const Options quiz{"--scene", "GamePlayGuessVoice"};
     Play("wait 1\n");
+    // The PubScale slot heeds no remote value, but without the records its placeholder promotes nothing.
     EXPECT_THAT(Play("until GuessVoiceGameMenu\nwait 1\ntree\n", quiz).output,
-                AllOf(Not(HasSubstr("MoregameFull")), Not(HasSubstr("pubScaleSlot"))));
+                AllOf(Not(HasSubstr("MoregameFull")), Not(HasSubstr("moreGameButton"))));
 
     Options allAds = quiz;
     allAds.insert(allAds.end(), {"--services", Resources::Path("services/all-ads.json")});

@@ -117,7 +117,6 @@ ui::Node AddMoregameStrip(ui::Node parent) {
 }
 
 Ref<Object> AddPubScaleSlot(ui::Node parent, std::string adTag) {
-    if (!API::CanShowPubscaleNative()) return nullptr;
     const ui::Node root = parent.AddChild("pubScaleSlot").Size(kSlotSize);
     const ui::Node ad = root.AddPanel("nativeAd");
     NativeAdHolder& holder = Services::Get<PubScaleService>().AddHolder(ad.GetObject());
@@ -137,7 +136,7 @@ Ref<Object> AddPubScaleSlot(ui::Node parent, std::string adTag) {
 }
 
 float AddImmersiveSlot(ui::Node parent) {
-    if (!API::CanShowNative()) return 0;
+    if (API::IsRemoveAds()) return 0;
     if (FirebaseRemote::Instance()->GetNativeImmersiveConfig().ListNativeImmersiveAdUnitId.empty()) return 0;
     const ui::Node slot = parent.AddChild("immersiveSlot").Size(kImmersiveSize);
     slot.At(ui::kTop, 0, -theme::kTopBarHeight - kImmersiveSize.y / 2);
