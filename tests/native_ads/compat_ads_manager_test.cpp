@@ -141,6 +141,19 @@ TEST_F(CompatAds, TheFullScreenAdOpensLateAnswersEveryoneAndReloads) {
     EXPECT_EQ(Timeline("loadAd"), "f@0 g@3 f@8 ");
 }
 
+// It would open after the moment it was wanted for, such as the interstitial that it was to follow.
+TEST_F(CompatAds, ARequestThatMeetsTheReloadIsAnsweredNoAndOpensNothingLater) {
+    Settings().adAutoCloseSeconds = 0.5f;
+    manager->OnNativeFullscreenHide = [this] { manager->ShowNativeFullScreen(1000, Answer()); };
+    manager->ShowNativeFullScreen(Answer());
+    RunSeconds(1);
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    RunSeconds(5);
+    EXPECT_FALSE(Active("TestAdNativeFullScreen"));
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    EXPECT_EQ(Timeline("loadAd"), "f@0 g@0 ");
+}
+
 TEST_F(CompatAds, ARetryNeverOpensTheAdAfterTheAnswerWasNo) {
     Settings().ads = Ads::NoFill;
     manager->ShowNativeFullScreen(1000, Answer());

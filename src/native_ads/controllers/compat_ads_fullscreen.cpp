@@ -106,6 +106,9 @@ void CompatAdsManager::RequestFullscreen(std::optional<std::int64_t> delay, Call
     // Every caller hears back, so the show follows whichever load comes next; without ids none ever will.
     const bool loadPending = _isNativeFullscreenLoading || fullscreenReloading_;
     if (!loadPending && _nativeFullscreenIds.empty()) return _onNativeFullscreenClosedOnceEvent.Run(false);
+    // The ad that is loading again would open too late for the moment it was wanted, such as after the
+    // interstitial that it was to follow.
+    if (loadPending && _nativeFullscreen) return _onNativeFullscreenClosedOnceEvent.Run(false);
     _onNativeFullscreenLoadedOnceEvent.Clear();  // one ad answers all the requests
     _onNativeFullscreenLoadedOnceEvent.Add([this, delay] { PresentFullscreen(delay); });
     if (!loadPending) LoadNativeFullscreen();

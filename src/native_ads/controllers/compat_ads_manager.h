@@ -66,8 +66,8 @@ public:
     void ChangeFullscreenTemplate(std::string fullScreenTemplate);
 
     void LoadNativeFullscreen();
-    // The callback gets true when the ad closes, false when it fails to load or show. The delay is in
-    // milliseconds.
+    // The callback gets true when the ad closes, false when it fails to load or show, or is still loading
+    // again. The delay is in milliseconds.
     void ShowNativeFullScreen(std::int64_t delay, Callback<bool> callback = nullptr);
     void ShowNativeFullScreen(Callback<bool> callback = nullptr);
     void StartNativeFullscreenCountdown();
