@@ -40,7 +40,8 @@ std::optional<NativeImmersive::Options> NativeImmersive::GetOptions(const Canvas
     }
     const auto info = GetViewElementInfo(canvas, *viewRect);
     if (!info) return std::nullopt;
-    return Options{*info, Round(Screen::Size().x), Round(Screen::Size().y)};
+    const Vec2 screen = Screen::WindowSize();
+    return Options{*info, Round(screen.x), Round(screen.y)};
 }
 
 std::optional<NativeImmersive::ViewElementInfo> NativeImmersive::GetViewElementInfo(const Canvas* canvas,
@@ -49,13 +50,13 @@ std::optional<NativeImmersive::ViewElementInfo> NativeImmersive::GetViewElementI
         Log::Error("Canvas not found.");
         return std::nullopt;
     }
-    // Every canvas is drawn straight onto the screen, so world units are screen pixels with y upward.
+    // Every canvas is drawn straight onto the screen, and the library places the ad in its pixels.
     const Rect box = rect.WorldRect();
-    const float top = Screen::Size().y - box.max.y;
-    const float bottom = Screen::Size().y - box.min.y;
-    const int width = Round(box.Width());
-    const int height = Round(bottom - top);
-    return ViewElementInfo{Round(box.min.x) + width / 2, Round(top) + height / 2, width, height};
+    const Vec2 topLeft = Screen::ToWindow({box.min.x, box.max.y});
+    const Vec2 bottomRight = Screen::ToWindow({box.max.x, box.min.y});
+    const int width = Round(bottomRight.x - topLeft.x);
+    const int height = Round(bottomRight.y - topLeft.y);
+    return ViewElementInfo{Round(topLeft.x) + width / 2, Round(topLeft.y) + height / 2, width, height};
 }
 
 NativeImmersive::NativeImmersive(std::shared_ptr<INativeImmersiveClient> client)

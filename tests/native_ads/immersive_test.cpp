@@ -1,3 +1,4 @@
+#include "engine/platform/screen.h"
 #include "engine/ui/node.h"
 #include "native_ads/controllers/native_immersive_controller.h"
 #include "native_ads/controllers/native_immersive_view.h"
@@ -7,6 +8,8 @@ namespace {
 
 class Immersive : public NativeAdsTest {
 protected:
+    ~Immersive() override { Screen::SetWindowSize(Screen::kReferenceSize / 2); }
+
     static NativeImmersiveController& Controller() { return *NativeImmersiveController::Instance(); }
 
     NativeImmersiveView& AddView(Rect place = {{100, 200}, {900, 500}}) {
@@ -28,7 +31,9 @@ protected:
     }
 };
 
+// A screen of the reference size, so that world units are its pixels.
 TEST_F(Immersive, RectanglesRoundToWholePixelsWithHalvesGoingToEven) {
+    Screen::SetWindowSize(Screen::kReferenceSize);
     auto& view = AddView({{40.4f, 1520}, {440.6f, 1870.5f}});
     EXPECT_EQ(view.GetOptions()->ToString(), "Pos: (240, 225), Size: 400x350, Canvas: 1080x1920, Template: ");
     view.layout = NativeImmersiveTemplate::W600;
@@ -37,6 +42,32 @@ TEST_F(Immersive, RectanglesRoundToWholePixelsWithHalvesGoingToEven) {
               "Pos: (240, 225), Size: 600x350, Canvas: 1080x1920, Template: w600");
     EXPECT_EQ(AddView({{0, 0}, {351.5f, 10}}).GetOptions()->Width, 352);
     EXPECT_FALSE(SpawnWith<NativeImmersiveView>().GetOptions());
+}
+
+// The library takes the screen's pixels, from its top left corner, bars included.
+TEST_F(Immersive, RectanglesAreMeasuredInTheScreensPixels) {
+    const struct {
+        Vec2 window;
+        const char* options;
+    } cases[] = {
+        {{540, 960}, "Pos: (250, 785), Size: 400x150, Canvas: 540x960, Template: "},
+        {{1000, 960}, "Pos: (390, 785), Size: 400x150, Canvas: 1000x960, Template: "},
+    };
+    for (const auto& [window, options] : cases) {
+        Screen::SetWindowSize(window);
+        EXPECT_EQ(AddView().GetOptions()->ToString(), options);
+    }
+
+    // The stand-in library puts the ad back where the view is.
+    Controller().SetAdUnitIds({"a"});
+    auto& view = AddView();
+    ASSERT_TRUE(AdAppears());
+    const Rect shown = Active("TestAdImmersive")->GetTransform().WorldRect();
+    const Rect wanted = view.GetTransform().WorldRect();
+    EXPECT_NEAR(shown.min.x, wanted.min.x, 1);
+    EXPECT_NEAR(shown.min.y, wanted.min.y, 1);
+    EXPECT_NEAR(shown.max.x, wanted.max.x, 1);
+    EXPECT_NEAR(shown.max.y, wanted.max.y, 1);
 }
 
 TEST_F(Immersive, AViewLoadsTheAdWhichCoversItRefreshesAndGoesWithIt) {

@@ -1,5 +1,6 @@
 #include "native_ads/simulated/fake_ad_control.h"
 
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 
@@ -8,8 +9,10 @@ LoadErrorEventData FakeAdControl::MissingTemplate(const std::string& name) {
 }
 
 void FakeAdControl::UpdatePosition(int x, int y, int width, int height) {
-    adRect->SetAnchoredPosition({static_cast<float>(x), static_cast<float>(-y)});
-    adRect->SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
+    // From the screen's pixels to the canvas's units, measured from its top left.
+    const Vec2 centre = Screen::FromWindow({static_cast<float>(x), static_cast<float>(y)});
+    adRect->SetAnchoredPosition({centre.x, centre.y - Screen::Size().y});
+    adRect->SetSizeDelta(Vec2{static_cast<float>(width), static_cast<float>(height)} / Screen::PixelScale());
 }
 
 void FakeAdControl::SetMainContent(std::string_view text) {

@@ -17,7 +17,7 @@ public:
 
     virtual void Show() { mainObject->SetActive(true); }
     void Hide() { mainObject->SetActive(false); }
-    // y runs down from the top.
+    // In screen pixels, the centre measured down from the top left.
     void UpdatePosition(int x, int y, int width, int height);
     void SetMainContent(std::string_view text);
     void SetHeight(int height);

@@ -161,18 +161,20 @@ public:
         Method("getLayout", [this] { return layout_; });
         Method("updatePosition", [this](int x, int y) { Place(x, y, ad_->Layout().place.Size()); });
         Method("updatePosition",
-               [this](int x, int y, int width, int height) { Place(x, y, ToVec2(width, height)); });
+               [this](int x, int y, int width, int height) { Place(x, y, FromPixels(width, height)); });
         Method("updatePositionAndShow", [this](Text layout, int x, int y, int width, int height) {
-            Place(x, y, ToVec2(width, height));
+            Place(x, y, FromPixels(width, height));
             Show(layout);
         });
     }
 
 private:
     static Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+    static Vec2 FromPixels(int width, int height) { return ToVec2(width, height) / Screen::PixelScale(); }
 
+    // The centre comes in screen pixels from the top left, as on a device; the size is in world units.
     void Place(int x, int y, Vec2 size) {
-        const Vec2 centre = ToVec2(x, -y) + Vec2{0, Screen::Size().y};
+        const Vec2 centre = Screen::FromWindow(ToVec2(x, y));
         ChangeLayout([&](auto& layout) { layout.place = {centre - size / 2, centre + size / 2}; });
         report_("onViewUpdated");
     }
