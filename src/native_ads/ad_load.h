@@ -33,12 +33,11 @@ void Start(const std::shared_ptr<Client>& client, const AdLoadCallback<Ad>& call
         auto ad = std::make_shared<Ad>(std::move(reporter));
         NativeMobileAds::RaiseAction([callback, ad = std::move(ad)] { callback(ad, std::nullopt); });
     });
-    client->OnAdFailedToLoad.Add(
-        [key, weak = std::weak_ptr(client), callback](const LoadErrorEventData& data) {
-            if (const auto reporter = weak.lock()) Release(key);
-            NativeMobileAds::RaiseAction(
-                [callback, error = LoadAdError(data.LoadError)] { callback(nullptr, error); });
-        });
+    // A failed client stays kept: it may still report a later load.
+    client->OnAdFailedToLoad.Add([callback](const LoadErrorEventData& data) {
+        NativeMobileAds::RaiseAction(
+            [callback, error = LoadAdError(data.LoadError)] { callback(nullptr, error); });
+    });
 
     Keep(client);
     try {

@@ -61,6 +61,18 @@ TEST_F(AdObjects, EveryLoadReportMakesAnObjectAndEachForwardsUntilDropped) {
     EXPECT_TRUE(ads.empty());
 }
 
+TEST_F(AdObjects, AClientWhoseFirstLoadFailedIsStillHeardWhenALaterOneSucceeds) {
+    Settings().ads = Ads::NoFill;
+    std::vector<std::string> heard;
+    NativeFull::Load("a", {}, [&](auto ad, auto error) {
+        heard.push_back(ad ? "ad" : error ? "error" : "?");
+    });
+    Settle();
+    host->proxy.Call("onNativeAdLoaded");
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("error", "ad"));
+}
+
 TEST_F(AdObjects, ABannerShowsOnceUntilHidden) {
     std::vector<std::shared_ptr<NativeBanner>> ads;
     NativeBanner::Load("a", {}, {.Position = NativeBanner::Position::Top}, Into(ads));
