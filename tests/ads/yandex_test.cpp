@@ -95,4 +95,17 @@ TEST_F(YandexRevenueTest, DataThatTellsNoRevenueReportsZero) {
     EXPECT_THAT(values, ElementsAre(1.25, 0, 0, 0, 0, 0));
 }
 
+TEST_F(YandexRevenueTest, RevenueMayHaveBlanksAroundItAndASignBeforeIt) {
+    Launch();
+    // Escaped for the JSON around them.
+    for (const char* revenue : {" 1.25", "+1.25", "1.25\\t", "\\n -0.5 ", "+-1", "+"}) {
+        network->lastAd.lock()->impression.Emit(fmt::format(R"({{"revenueUSD": "{}"}})", revenue));
+    }
+    RunFrames(5);
+    std::vector<double> values;
+    for (const Json& event : Reports().Events("ad_revenue_sdk"))
+        values.push_back(event.At("value").AsDouble());
+    EXPECT_THAT(values, ElementsAre(1.25, 1.25, 1.25, -0.5, 0, 0));
+}
+
 }  // namespace

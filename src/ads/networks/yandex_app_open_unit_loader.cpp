@@ -24,8 +24,15 @@ void Report(Tracking::AdState state) {
     ReportAdState(kFormat, state, kMediation, kNetwork);
 }
 
-// With a point, whatever the device's language. 0 when the text is no number.
-double ParseDecimal(const std::string& text) {
+// With a point, whatever the device's language, and blanks around and a sign before it as the invariant
+// culture allows them. 0 when the text is no number.
+double ParseDecimal(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return 0;
+    text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    // from_chars takes a minus only.
+    if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
     double value = 0;
     const char* end = text.data() + text.size();
     return std::from_chars(text.data(), end, value).ptr == end && std::isfinite(value) ? value : 0;
