@@ -197,7 +197,7 @@ private:
     // Interstitials displayed since the last native full-screen ad.
     int currentCountInterShowNative = 0;
     // Held while the native full-screen ad is what the player sees.
-    AdPause currentTimeScale;
+    AdPause nativeFullScreenPause;
 
     // Null until the remote data has arrived.
     const Vantrel::FirebaseService::ApiInfor* apiInfo = nullptr;

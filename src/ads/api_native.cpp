@@ -45,7 +45,7 @@ void API::SetUpNativeHandlers() {
         ShowBanner();
     });
     compat.OnNativeBannerPaid = [](const AdValue& value) { ReportRevenue(Format::banner, value); };
-    compat.OnNativeFullscreenHide = WhileAlive([this] { currentTimeScale.End(); });
+    compat.OnNativeFullscreenHide = WhileAlive([this] { nativeFullScreenPause.End(); });
     compat.OnNativeFullscreenPaid = [](const AdValue& value) {
         ReportRevenue(Format::rewarded_inter, value);
     };
@@ -147,7 +147,7 @@ void API::ShowNativeFullScreen(Callback<> successCallback) {
         if (!AnyManager(&AdsManager::HaveInterShowing)) OnInterCloseCallBack(true);
     });
     compatAdsManager->ShowNativeFullScreen(kNativeFullScreenDelay, WhileAlive([this](bool) {
-                                               currentTimeScale.End();
+                                               nativeFullScreenPause.End();
                                                Time::SetScale(1);
                                            }));
 }
@@ -167,5 +167,5 @@ void API::OnRewardCloseCallBack(bool /*success*/) {
 }
 
 void API::PauseUnderNativeFullScreen() {
-    if (HaveNativeFullShowing()) currentTimeScale.Begin();
+    if (HaveNativeFullShowing()) nativeFullScreenPause.Begin();
 }

@@ -129,7 +129,7 @@ void AdmobManager::ReleaseAppOpen() {
 }
 
 void AdmobManager::SetUpGameForAds(bool adsShow) {
-    adsShow ? timeScaleBeforAds.Begin() : timeScaleBeforAds.End();
+    adsShow ? appOpenPause.Begin() : appOpenPause.End();
 }
 
 void AdmobManager::ShowAdIfAvailable(bool checkWithLevel) {

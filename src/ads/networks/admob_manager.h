@@ -109,7 +109,7 @@ private:
     FullScreenAd appOpenAd;
     DateTime _expireTime = Calendar::Now();
     bool appOpenShowing_ = false;
-    AdPause timeScaleBeforAds;
+    AdPause appOpenPause;
     double appOpenInterval = 10;
     double _lastTimeShowAppOpen = -10;
     // Yandex serves the return to the foreground instead.

@@ -19,8 +19,8 @@ void AdFullScreenBehavior::OnShowSuccess() {
     OnClosedAction(true);
     // The caller may have answered by taking the ad down.
     if (!IsShowing) return;
-    _originalTimeScale = Time::Freeze();
-    _originalAudioVolume = Audio::Silence();
+    _frozen = Time::Freeze();
+    _silent = Audio::Silence();
 }
 
 void AdFullScreenBehavior::OnShowFailed(const std::string& error) {
@@ -44,8 +44,8 @@ void AdFullScreenBehavior::OnDestroyed() {
 }
 
 void AdFullScreenBehavior::Resume() {
-    _originalTimeScale.Release();
-    _originalAudioVolume.Release();
+    _frozen.Release();
+    _silent.Release();
 }
 
 InterstitialBehavior::InterstitialBehavior(const Records::AdsConfig& adsConfig,

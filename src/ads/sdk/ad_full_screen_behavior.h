@@ -19,8 +19,8 @@ protected:
 private:
     void Resume();
 
-    Hold _originalTimeScale;
-    Hold _originalAudioVolume;
+    Hold _frozen;
+    Hold _silent;
 };
 
 class AppOpenBehavior : public AdFullScreenBehavior {
