@@ -225,16 +225,21 @@ void TrackingManager::TrackingAdRevenueCostcenter(AdNetworkType adMediation, con
                                                   double revenue, const std::string& adNetwork,
                                                   const std::string& currency,
                                                   const std::string& placementName) {
-    LogEvent(TrackingEvent::ad_revenue_sdk, {{"play_mode", PlayMode()},
-                                             {"level", Level()},
-                                             {"ad_format", adFormat},
-                                             {"value", revenue},
-                                             {"currency", currency},
-                                             {"location", Location()},
-                                             {"ad_platform", adMediation},
-                                             {"ad_source", adNetwork},
-                                             {"ad_network", adNetwork},
-                                             {"placement", placementName}});
+    LogEvent(TrackingEvent::ad_revenue_sdk,
+             AdRevenueParameters(PlayMode(), Level(), adFormat, revenue, currency, adMediation, adNetwork,
+                                 placementName));
+}
+
+TrackingParams TrackingManager::AdRevenueParameters(const TrackingValue& playMode, const TrackingValue& level,
+                                                    const TrackingValue& adFormat, double revenue,
+                                                    const std::string& currency,
+                                                    const TrackingValue& adMediation,
+                                                    const std::string& adNetwork,
+                                                    const TrackingValue& placement) {
+    return {{"play_mode", playMode},      {"level", level},         {"ad_format", adFormat},
+            {"value", revenue},           {"currency", currency},   {"location", Location()},
+            {"ad_platform", adMediation}, {"ad_source", adNetwork}, {"ad_network", adNetwork},
+            {"placement", placement}};
 }
 
 void TrackingManager::TrackingAdImpressionCostCenter(AdImpressionCostCenterType type,

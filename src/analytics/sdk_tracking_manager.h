@@ -54,6 +54,11 @@ public:
                                                const TrackingValue& adMediation,
                                                const TrackingValue& adFormat, const std::string& adNetwork,
                                                const std::string& currency, double revenue);
+    // What ad_revenue_sdk carries, whether the SDK or the game reports it.
+    static TrackingParams AdRevenueParameters(const TrackingValue& playMode, const TrackingValue& level,
+                                              const TrackingValue& adFormat, double revenue,
+                                              const std::string& currency, const TrackingValue& adMediation,
+                                              const std::string& adNetwork, const TrackingValue& placement);
     // What every impression event carries.
     static TrackingParams ImpressionParameters(const TrackingValue& adMediation,
                                                const TrackingValue& adFormat, const std::string& adNetwork,

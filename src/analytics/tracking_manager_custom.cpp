@@ -120,16 +120,9 @@ void TrackingManagerCustom::TrackingAdRevenueCostcenter(AdMediation adMediation,
                                                         double revenue, const std::string& adNetwork,
                                                         const std::string& currency,
                                                         GameModeName gameModeName) {
-    Hub::LogEvent(TrackingEvent::ad_revenue_sdk, {{"play_mode", gameModeName},
-                                                  {"level", ReportedLevel()},
-                                                  {"ad_format", adFormat},
-                                                  {"value", revenue},
-                                                  {"currency", currency},
-                                                  {"location", Hub::Location()},
-                                                  {"ad_platform", adMediation},
-                                                  {"ad_source", adNetwork},
-                                                  {"ad_network", adNetwork},
-                                                  {"placement", Hub::Location()}});
+    Hub::LogEvent(TrackingEvent::ad_revenue_sdk,
+                  Hub::AdRevenueParameters(gameModeName, ReportedLevel(), adFormat, revenue, currency,
+                                           adMediation, adNetwork, Hub::Location()));
 }
 
 void TrackingManagerCustom::TrackingAdImpresstionNativeBanner(AdMediation adMediation,
