@@ -30,7 +30,6 @@ public:
         int MaxRetries = 3;
     };
 
-    void OnStart() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
 

@@ -47,6 +47,7 @@ struct LoadFailure {
 // main thread, and not once the owner is gone.
 template <class Ad, class Start, class Loaded, class Failed>
 void LoadForController(const Referable& owner, Start start, Loaded loaded, Failed failed) {
+    // Every controller loads through here, so this is where the plug-in's reports move to the main thread.
     NativeMobileAds::RaiseAdEventsOnMainThread = true;
     const auto sort = [loaded, failed](std::shared_ptr<Ad> ad, const std::optional<LoadAdError>& error) {
         if (error) {
