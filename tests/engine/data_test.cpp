@@ -43,6 +43,20 @@ TEST(JsonTest, RefusesTheWrongShape) {
     }
 }
 
+// Inserting each member by name, with a search of the object each time, would take half an hour.
+TEST(JsonTest, WritesAnObjectOfManyMembersAsFastAsItsText) {
+    Json::Members members;
+    std::string expected = "{";
+    for (int i = 0; i < 1'000'000; ++i) {
+        members.emplace_back("key" + std::to_string(i), i);
+        expected += fmt::format("{}\"key{}\":{}", i ? "," : "", i, i);
+    }
+    EXPECT_EQ(Json(std::move(members)).Dump(), expected + "}");
+
+    // A name that a text repeats keeps its first place and its last value.
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":{"c":2,"c":3},"a":4})").Dump(), R"({"a":4,"b":{"c":3}})");
+}
+
 using DataFolderTest = EngineTest;
 
 TEST_F(DataFolderTest, IdentifierAndPreferencesSurviveARestart) {
