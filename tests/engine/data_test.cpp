@@ -79,6 +79,19 @@ TEST_F(DataFolderTest, DamagedFilesAreReplaced) {
     EXPECT_FALSE(Device::UniqueId().empty());
 }
 
+TEST_F(DataFolderTest, AWriteWaitsForTheFileAndThenForItsFolder) {
+    const std::string path = options.dataFolder + "/file";
+    std::vector<std::string> synced;
+    Files::WatchSyncs(
+        [&](const std::string& what) { synced.push_back(what + (Files::Exists(path) ? " after" : "")); });
+    Files::Write(path, "skipped", Files::Sync::Skip);
+    EXPECT_THAT(synced, testing::IsEmpty());
+    Files::Remove(path);
+    Files::Write(path, "kept");
+    Files::WatchSyncs(nullptr);
+    EXPECT_THAT(synced, testing::ElementsAre(path + ".tmp", options.dataFolder + " after"));
+}
+
 TEST_F(DataFolderTest, FailedWriteLeavesTheOldContent) {
     const std::string path = options.dataFolder + "/file";
     Files::Write(path, "old");

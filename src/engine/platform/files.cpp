@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <utility>
 
 namespace Files {
 namespace {
+
+std::function<void(const std::string&)> syncWatch;
 
 [[noreturn]] void Fail(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), path);
@@ -47,6 +50,7 @@ public:
 
     void Sync() {
         if (fdatasync(descriptor_) != 0) Fail(path_);
+        if (syncWatch) syncWatch(path_);
     }
 
     void Close() {
@@ -58,7 +62,16 @@ private:
     int descriptor_;
 };
 
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
 }  // namespace
+
+void WatchSyncs(std::function<void(const std::string& path)> watch) {
+    syncWatch = std::move(watch);
+}
 
 bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
@@ -81,6 +94,8 @@ void Write(const std::string& path, std::string_view content, Sync sync) {
         if (sync == Sync::Wait) file.Sync();
         file.Close();
         if (rename(draft.c_str(), path.c_str()) != 0) Fail(path);
+        // Until the folder is on the disk too, a power cut can still bring back the old file, or none.
+        if (sync == Sync::Wait) OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;

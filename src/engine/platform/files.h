@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ std::string Read(const std::string& path);
 // disk, a power cut is the exception: that is for what can be made again.
 enum class Sync { Wait, Skip };
 void Write(const std::string& path, std::string_view content, Sync sync = Sync::Wait);
+// Told of each wait for the disk, with the file or folder waited for. For tests.
+void WatchSyncs(std::function<void(const std::string& path)> watch);
 void Append(const std::string& path, std::string_view content);
 void Remove(const std::string& path);
 // The paths of the files directly in the folder that end so, sorted; none when there is no such folder.
