@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "support/engine_test.h"
+#include "support/not_a_file.h"
 
 namespace {
 
@@ -77,6 +78,27 @@ TEST_F(DataFolderTest, DamagedFilesAreReplaced) {
     EXPECT_EQ(Logged(Log::Level::Error, "preferences"), 1);
     EXPECT_FALSE(Preferences::Has("count"));
     EXPECT_FALSE(Device::UniqueId().empty());
+}
+
+TEST_F(DataFolderTest, WhatIsNoFileIsDamaged) {
+    const std::string names[] = {"/device-id", "/preferences.json"};
+    int round = 0;
+    for (const NotAFile& notAFile : kNotFiles) {
+        for (const std::string& name : names) notAFile.put(options.dataFolder + name);
+        Restart();
+        Preferences::SetInt("count", ++round);
+        Preferences::Save();
+        EXPECT_EQ(Logged(Log::Level::Error, "identifier is unreadable"), round) << notAFile.what;
+        EXPECT_EQ(Logged(Log::Level::Error, "preferences cannot be read"), round) << notAFile.what;
+        EXPECT_EQ(Files::Read(options.dataFolder + "/device-id"), Device::UniqueId());
+        for (const std::string& name : names)
+            EXPECT_TRUE(is_regular_file(std::filesystem::symlink_status(options.dataFolder + name))) << name;
+    }
+
+    const std::string path = options.dataFolder + "/four";
+    Files::Write(path, "four");
+    EXPECT_EQ(Files::ReadOwn(path, 4), "four");
+    EXPECT_THROW(Files::ReadOwn(path, 3), Files::Unfit);
 }
 
 TEST_F(DataFolderTest, AWriteWaitsForTheFileAndThenForItsFolder) {

@@ -1,10 +1,12 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -30,14 +32,25 @@ public:
         if (descriptor_ >= 0) close(descriptor_);
     }
 
-    std::string ReadAll() {
+    std::string ReadAll(std::size_t maxBytes = SIZE_MAX) {
         std::string content;
         char block[16384];
         while (const ssize_t count = read(descriptor_, block, sizeof block)) {
             if (count < 0 && errno != EINTR) Fail(path_);
             if (count > 0) content.append(block, count);
+            if (content.size() > maxBytes) TooLarge(maxBytes);
         }
         return content;
+    }
+
+    struct stat Status() {
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0) Fail(path_);
+        return status;
+    }
+
+    [[noreturn]] void TooLarge(std::size_t maxBytes) {
+        throw Unfit(path_ + " is over " + std::to_string(maxBytes) + " bytes");
     }
 
     void WriteAll(std::string_view content) {
@@ -84,6 +97,19 @@ std::optional<std::string> ReadIfExists(const std::string& path) {
 
 std::string Read(const std::string& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> ReadOwn(const std::string& path, std::size_t maxBytes) {
+    if (!Exists(path) && errno == ENOENT) return std::nullopt;
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    const struct stat status = file.Status();
+    if (S_ISDIR(status.st_mode)) {
+        std::error_code ignored;  // then the write in its place fails, and tells
+        std::filesystem::remove_all(path, ignored);
+    }
+    if (!S_ISREG(status.st_mode)) throw Unfit(path + " is no regular file");
+    if (static_cast<std::size_t>(status.st_size) > maxBytes) file.TooLarge(maxBytes);
+    return file.ReadAll(maxBytes);
 }
 
 void Write(const std::string& path, std::string_view content, Sync sync) {
