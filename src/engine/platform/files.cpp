@@ -43,6 +43,20 @@ public:
         return content;
     }
 
+    // Whole, or the rest of the file when that is shorter.
+    std::size_t ReadAt(char* into, std::size_t count, off_t offset) {
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t got = pread(descriptor_, into + done, count - done, offset + done);
+            if (got < 0 && errno != EINTR) Fail(path_);
+            if (got == 0) break;
+            if (got > 0) done += got;
+        }
+        return done;
+    }
+
+    bool Truncate(off_t size) { return ftruncate(descriptor_, size) == 0; }
+
     struct stat Status() {
         struct stat status {};
         if (fstat(descriptor_, &status) != 0) Fail(path_);
@@ -130,7 +144,33 @@ void Write(const std::string& path, std::string_view content, Sync sync) {
 
 void Append(const std::string& path, std::string_view content) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
-    file.WriteAll(content);
+    const off_t before = file.Status().st_size;
+    try {
+        file.WriteAll(content);
+    } catch (const std::system_error&) {
+        // Shortening works on a full disk too.
+        file.Truncate(before);
+        throw;
+    }
+    file.Close();
+}
+
+void CutAfterLast(const std::string& path, char end) {
+    if (!Exists(path) && errno == ENOENT) return;
+    OpenFile file(path, O_RDWR);
+    const off_t size = file.Status().st_size;
+    off_t kept = size;
+    char block[4096];
+    while (kept > 0) {
+        const off_t start = std::max<off_t>(0, kept - off_t{sizeof block});
+        const std::string_view tail(block, file.ReadAt(block, kept - start, start));
+        if (const std::size_t last = tail.rfind(end); last != std::string_view::npos) {
+            kept = start + last + 1;
+            break;
+        }
+        kept = start;
+    }
+    if (kept != size && !file.Truncate(kept)) Fail(path);
     file.Close();
 }
 

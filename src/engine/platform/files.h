@@ -34,7 +34,10 @@ enum class Sync { Wait, Skip };
 void Write(const std::string& path, std::string_view content, Sync sync = Sync::Wait);
 // Told of each wait for the disk, with the file or folder waited for. For tests.
 void WatchSyncs(std::function<void(const std::string& path)> watch);
+// Lands whole, or leaves the file as it was.
 void Append(const std::string& path, std::string_view content);
+// Cuts off what follows the last `end`, or all when there is none: what a crash left of an append.
+void CutAfterLast(const std::string& path, char end);
 void Remove(const std::string& path);
 // The paths of the files directly in the folder that end so, sorted; none when there is no such folder.
 std::vector<std::string> List(const std::string& folder, std::string_view ending);
