@@ -45,15 +45,20 @@ void SaveFile::Write(eData filename, const Json& value, Files::Sync sync) {
 }
 
 void SaveFile::Read(eData filename, const Json& fallback, const std::function<void(const Json&)>& take) {
+    const auto replace = [&](const std::exception& error) {
+        Log::Info("{}", EnumName(filename));
+        Write(filename, fallback);
+        LogFailure(filename, error);
+    };
     try {
-        const auto bytes = Files::ReadIfExists(PathOf(filename));
+        const auto bytes = Files::ReadOwn(PathOf(filename));
         // A first start writes every field, and would wait for the disk each time to keep a mere default.
         if (!bytes) return Write(filename, fallback, Files::Sync::Skip);
         take(Json::Parse(ByteToString(*bytes)).At("value"));
     } catch (const JsonError& error) {
-        Log::Info("{}", EnumName(filename));
-        Write(filename, fallback);
-        LogFailure(filename, error);
+        replace(error);
+    } catch (const Files::Unfit& error) {
+        replace(error);
     } catch (const std::system_error& error) {
         LogFailure(filename, error);
     }

@@ -23,7 +23,8 @@ public:
 protected:
     // A failure is logged and leaves the old file whole.
     static void Write(eData filename, const Json& value, Files::Sync sync = Files::Sync::Wait);
-    // A missing or damaged file is replaced by the fallback; one that cannot be read is left as it is.
+    // A missing or damaged file, or what is no file of ours, is replaced by the fallback; a file that cannot
+    // be read is left as it is.
     static void Read(eData filename, const Json& fallback, const std::function<void(const Json&)>& take);
 
 private:

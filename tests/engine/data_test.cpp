@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "support/engine_test.h"
+#include "support/not_a_file.h"
 
 namespace {
 
@@ -43,6 +44,20 @@ TEST(JsonTest, RefusesTheWrongShape) {
     }
 }
 
+// Inserting each member by name, with a search of the object each time, would take half an hour.
+TEST(JsonTest, WritesAnObjectOfManyMembersAsFastAsItsText) {
+    Json::Members members;
+    std::string expected = "{";
+    for (int i = 0; i < 1'000'000; ++i) {
+        members.emplace_back("key" + std::to_string(i), i);
+        expected += fmt::format("{}\"key{}\":{}", i ? "," : "", i, i);
+    }
+    EXPECT_EQ(Json(std::move(members)).Dump(), expected + "}");
+
+    // A name that a text repeats keeps its first place and its last value.
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":{"c":2,"c":3},"a":4})").Dump(), R"({"a":4,"b":{"c":3}})");
+}
+
 using DataFolderTest = EngineTest;
 
 TEST_F(DataFolderTest, IdentifierAndPreferencesSurviveARestart) {
@@ -63,6 +78,40 @@ TEST_F(DataFolderTest, DamagedFilesAreReplaced) {
     EXPECT_EQ(Logged(Log::Level::Error, "preferences"), 1);
     EXPECT_FALSE(Preferences::Has("count"));
     EXPECT_FALSE(Device::UniqueId().empty());
+}
+
+TEST_F(DataFolderTest, WhatIsNoFileIsDamaged) {
+    const std::string names[] = {"/device-id", "/preferences.json"};
+    int round = 0;
+    for (const NotAFile& notAFile : kNotFiles) {
+        for (const std::string& name : names) notAFile.put(options.dataFolder + name);
+        Restart();
+        Preferences::SetInt("count", ++round);
+        Preferences::Save();
+        EXPECT_EQ(Logged(Log::Level::Error, "identifier is unreadable"), round) << notAFile.what;
+        EXPECT_EQ(Logged(Log::Level::Error, "preferences cannot be read"), round) << notAFile.what;
+        EXPECT_EQ(Files::Read(options.dataFolder + "/device-id"), Device::UniqueId());
+        for (const std::string& name : names)
+            EXPECT_TRUE(is_regular_file(std::filesystem::symlink_status(options.dataFolder + name))) << name;
+    }
+
+    const std::string path = options.dataFolder + "/four";
+    Files::Write(path, "four");
+    EXPECT_EQ(Files::ReadOwn(path, 4), "four");
+    EXPECT_THROW(Files::ReadOwn(path, 3), Files::Unfit);
+}
+
+TEST_F(DataFolderTest, AWriteWaitsForTheFileAndThenForItsFolder) {
+    const std::string path = options.dataFolder + "/file";
+    std::vector<std::string> synced;
+    Files::WatchSyncs(
+        [&](const std::string& what) { synced.push_back(what + (Files::Exists(path) ? " after" : "")); });
+    Files::Write(path, "skipped", Files::Sync::Skip);
+    EXPECT_THAT(synced, testing::IsEmpty());
+    Files::Remove(path);
+    Files::Write(path, "kept");
+    Files::WatchSyncs(nullptr);
+    EXPECT_THAT(synced, testing::ElementsAre(path + ".tmp", options.dataFolder + " after"));
 }
 
 TEST_F(DataFolderTest, FailedWriteLeavesTheOldContent) {

@@ -14,6 +14,7 @@
 #include "engine/platform/preferences.h"
 #include "player/save_game_data.h"
 #include "support/engine_test.h"
+#include "support/not_a_file.h"
 
 using namespace Vantrel::SaveData;
 using AnalyticID::GameModeName;
@@ -141,14 +142,21 @@ TEST_F(GameDataTest, EachAdderChangesItsOwnListAlone) {
 TEST_F(GameDataTest, DamagedContentIsReplacedByTheDefault) {
     data->SetCoin(8);
     int errors = 0;
-    for (const char* text : {"", "\xff\x01", "[]", "{}", R"({"value":null})", R"({"value":3})",
-                             R"({"value":[5,"6"]})", R"({"value":[1e99]})"}) {
-        Store(eData::ListUnlockEye, text);
+    const auto expectTheDefault = [&](const std::string& damage) {
         Relaunch();
-        EXPECT_THAT(data->ListUnlockEye(), ElementsAre(0)) << text;
+        EXPECT_THAT(data->ListUnlockEye(), ElementsAre(0)) << damage;
         EXPECT_EQ(Stored(eData::ListUnlockEye), R"({"value":[0]})");
         EXPECT_EQ(Logged(Log::Level::Error, "ListUnlockEye : "), ++errors);
         EXPECT_EQ(data->Coin(), 8);
+    };
+    for (const char* text : {"", "\xff\x01", "[]", "{}", R"({"value":null})", R"({"value":3})",
+                             R"({"value":[5,"6"]})", R"({"value":[1e99]})"}) {
+        Store(eData::ListUnlockEye, text);
+        expectTheDefault(text);
+    }
+    for (const NotAFile& notAFile : kNotFiles) {
+        notAFile.put(SaveFile::PathOf(eData::ListUnlockEye));
+        expectTheDefault(notAFile.what);
     }
 }
 

@@ -1,8 +1,19 @@
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/platform/device.h"
 #include "engine/platform/url.h"
 #include "game/config/game_config.h"
 #include "game/config/unlock_lists.h"
+#include "game/popups/daily_reward.h"
 #include "kit/screens/canvas_manager.h"
 #include "player/game_data.h"
+#include "player/save_game_data.h"
 #include "scenes/game_test.h"
 
 namespace {
@@ -37,6 +48,56 @@ TEST_F(PopupsTest, ClosingTheGiftsByHandCallsOffTheTimedClose) {
     StartAtHome();
     Drive("tap btnDailyReward\ntap btnClaim\ntap btnClose\ntap btnDailyReward\nwait 3");
     EXPECT_TRUE(FindActive("DailyReward"));
+}
+
+// A writer claims the whole week from fresh saves, again and again, until it is killed; whatever the
+// saves then say is claimed must have been granted. BOPPLET_KILLS=1000 makes a long run of it.
+TEST_F(PopupsTest, AKillWhileClaimingLosesNoGift) {
+    namespace SaveGameData = Vantrel::SaveData::SaveGameData;
+    using Vantrel::SaveData::SaveFile;
+    StartAtHome();
+    GameData::Instance()->ChangeDayDailyReward(6);
+    Drive("tap btnDailyReward\nuntil btnClaim");
+    DailyReward& popup = *FindActive("DailyReward")->Get<DailyReward>();
+    const std::vector<DataRewardItem>& gifts = GameConfig::Instance()->dataReward.data;
+    const char* asked = std::getenv("BOPPLET_KILLS");
+    RandomGenerator random(7);
+
+    for (int round = asked ? std::atoi(asked) : 40; round > 0; --round) {
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        while (writer == 0) {
+            // The marks go first, so that no mark outlives its gift.
+            Files::Remove(SaveFile::PathOf(Vantrel::SaveData::eData::ListClaimReward));
+            for (const std::string& path : Files::List(Device::DataFolder(), ".dat")) Files::Remove(path);
+            SaveGameData::LoadAllData();
+            popup.OnClickBtnClaim();
+            if (write(told[1], "+", 1) != 1) _exit(1);
+        }
+        close(told[1]);
+        pollfd first{.fd = told[0], .events = POLLIN};
+        char mark;
+        ASSERT_TRUE(poll(&first, 1, 20'000) == 1 && read(told[0], &mark, 1) == 1);
+        const auto claim =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        usleep(random.Range(0, static_cast<int>(claim.count())));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        close(told[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        SaveGameData::LoadAllData();
+        for (const int day : GameData::Instance()->ListClaimReward()) {
+            if (day < 0) continue;
+            const DataRewardItem& gift = gifts.at(day);
+            ASSERT_THAT(UnlockLists::Of(gift.type, gift.stateUnlock), Contains(gift.ID)) << "day " << day;
+        }
+    }
+    EXPECT_EQ(Logged(Log::Level::Error, ""), 0);
 }
 
 TEST_F(PopupsTest, EitherAnswerCountsAsRatedAndFiveStarsOpenTheStore) {

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "engine/platform/files.h"
@@ -17,6 +20,30 @@ TEST_F(ReportStandInsTest, AFullReportFileIsSetAsideWhole) {
         Services::Get<AnalyticsService>().LogEvent(name, {{"filler", filler}});
     EXPECT_THAT(Reports("analytics.jsonl.1").EventNames(), testing::ElementsAre("one"));
     EXPECT_THAT(Reports().EventNames(), testing::ElementsAre("two"));
+}
+
+TEST_F(ReportStandInsTest, AReportLandsWholeOrNotAtAll) {
+    const std::string path = options.dataFolder + "/analytics.jsonl";
+    const std::string whole = R"({"event":"one","params":{}})"
+                              "\n";
+    // As a kill halfway through the second report leaves it.
+    Files::Write(path, whole + R"({"event":"tw)");
+    Relaunch();
+    Services::Get<AnalyticsService>().LogEvent("three", {});
+    EXPECT_THAT(Reports().EventNames(), testing::ElementsAre("one", "three"));
+
+    const std::string before = Files::Read(path);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{before.size() + 10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Services::Get<AnalyticsService>().LogEvent("four", {});
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(Logged("A report was lost"), 1);
+    EXPECT_EQ(Files::Read(path), before);
+    Services::Get<AnalyticsService>().LogEvent("five", {});
+    EXPECT_THAT(Reports().EventNames(), testing::ElementsAre("one", "three", "five"));
 }
 
 TEST_F(ReportStandInsTest, UnusableFilesAreLoggedAndNeverStopTheGame) {

@@ -8,7 +8,9 @@
 
 #include "engine/assets/resources.h"
 #include "player/game_data.h"
+#include "player/save_utility.h"
 #include "soak/soak_test.h"
+#include "support/not_a_file.h"
 
 using std::filesystem::perms;
 using testing::HasSubstr;
@@ -81,5 +83,32 @@ TEST_F(DataFolderTest, AReadOnlyOneIsLoggedAndTheGamePlaysOn) {
     std::filesystem::permissions(options.dataFolder, perms::owner_all);
     ExpectComplaintsAndNoHarm("Permission denied");
 }
+
+// Each of the four files in place of which something else stands, a different one in each run.
+class NotAFileTest : public DataFolderTest, public testing::WithParamInterface<int> {};
+
+TEST_P(NotAFileTest, IsLoggedAndReplaced) {
+    using namespace Vantrel::SaveData;
+    const std::pair<std::string, const char*> ours[] = {
+        {SaveFile::PathOf(eData::ListTypeMixModel), "ListTypeMixModel : "},
+        {options.dataFolder + "/device-id", "identifier is unreadable"},
+        {options.dataFolder + "/preferences.json", "preferences cannot be read"},
+        {options.dataFolder + "/remote-config.json", "remote values are unreadable"},
+    };
+    for (int file = 0; file < 4; ++file) kNotFiles[(file + GetParam()) % 4].put(ours[file].first);
+    StartOnServicesFile();
+    Drive("until HomeMenu");
+    Roam(200);
+    EXPECT_TRUE(GoHome());
+    engine.reset();
+    for (int file = 0; file < 4; ++file) {
+        const auto& [path, complaint] = ours[file];
+        const char* what = kNotFiles[(file + GetParam()) % 4].what;
+        EXPECT_EQ(Logged(complaint), 1) << what;
+        EXPECT_TRUE(is_regular_file(std::filesystem::symlink_status(path))) << what << " at " << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolderTest, NotAFileTest, testing::Range(0, 4));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,24 @@ private:
     std::vector<Container> open_;
 };
 
+Document ToDocument(const Json& json);
+
+// Appended, since inserting by name searches the object each time. Only a parsed text can name a member
+// twice; then, as an insert would, the last value takes the first one's place.
+void AddMembers(Document::object_t& object, const Json::Members& members) {
+    object.reserve(members.size());
+    std::unordered_map<std::string_view, std::size_t> places;
+    places.reserve(members.size());
+    for (const auto& [name, member] : members) {
+        const auto [place, isNew] = places.try_emplace(name, object.size());
+        if (isNew) {
+            object.emplace_back(name, ToDocument(member));
+        } else {
+            (object.begin() + place->second)->second = ToDocument(member);
+        }
+    }
+}
+
 Document ToDocument(const Json& json) {
     if (json.IsBool()) return json.AsBool();
     if (json.IsInteger()) return json.AsInteger();
@@ -89,7 +108,7 @@ Document ToDocument(const Json& json) {
         for (const Json& element : json.AsArray()) document.push_back(ToDocument(element));
     } else if (json.IsObject()) {
         document = Document::object();
-        for (const auto& [name, member] : json.AsMembers()) document[name] = ToDocument(member);
+        AddMembers(document.get_ref<Document::object_t&>(), json.AsMembers());
     }
     return document;
 }

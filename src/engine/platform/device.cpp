@@ -41,7 +41,12 @@ void Open(const std::string& dataFolder, bool editor) {
 
     // Only a new folder has to be writable. In one that has been played in, a failed save is just logged.
     const std::string idPath = folder + "/device-id";
-    uniqueId = Files::ReadIfExists(idPath).value_or("");
+    uniqueId.clear();
+    try {
+        uniqueId = Files::ReadOwn(idPath).value_or("");
+    } catch (const Files::Unfit& error) {
+        Log::Error("The device's identifier is unreadable: {}", error.what());
+    }
     uniqueId.erase(uniqueId.find_last_not_of(" \t\r\n") + 1);
     if (uniqueId.empty()) {
         uniqueId = NewId();

@@ -1,16 +1,21 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <utility>
 
 namespace Files {
 namespace {
+
+std::function<void(const std::string&)> syncWatch;
 
 [[noreturn]] void Fail(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), path);
@@ -27,14 +32,39 @@ public:
         if (descriptor_ >= 0) close(descriptor_);
     }
 
-    std::string ReadAll() {
+    std::string ReadAll(std::size_t maxBytes = SIZE_MAX) {
         std::string content;
         char block[16384];
         while (const ssize_t count = read(descriptor_, block, sizeof block)) {
             if (count < 0 && errno != EINTR) Fail(path_);
             if (count > 0) content.append(block, count);
+            if (content.size() > maxBytes) TooLarge(maxBytes);
         }
         return content;
+    }
+
+    // Whole, or the rest of the file when that is shorter.
+    std::size_t ReadAt(char* into, std::size_t count, off_t offset) {
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t got = pread(descriptor_, into + done, count - done, offset + done);
+            if (got < 0 && errno != EINTR) Fail(path_);
+            if (got == 0) break;
+            if (got > 0) done += got;
+        }
+        return done;
+    }
+
+    bool Truncate(off_t size) { return ftruncate(descriptor_, size) == 0; }
+
+    struct stat Status() {
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0) Fail(path_);
+        return status;
+    }
+
+    [[noreturn]] void TooLarge(std::size_t maxBytes) {
+        throw Unfit(path_ + " is over " + std::to_string(maxBytes) + " bytes");
     }
 
     void WriteAll(std::string_view content) {
@@ -47,6 +77,7 @@ public:
 
     void Sync() {
         if (fdatasync(descriptor_) != 0) Fail(path_);
+        if (syncWatch) syncWatch(path_);
     }
 
     void Close() {
@@ -58,7 +89,16 @@ private:
     int descriptor_;
 };
 
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
 }  // namespace
+
+void WatchSyncs(std::function<void(const std::string& path)> watch) {
+    syncWatch = std::move(watch);
+}
 
 bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
@@ -73,6 +113,19 @@ std::string Read(const std::string& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
+std::optional<std::string> ReadOwn(const std::string& path, std::size_t maxBytes) {
+    if (!Exists(path) && errno == ENOENT) return std::nullopt;
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    const struct stat status = file.Status();
+    if (S_ISDIR(status.st_mode)) {
+        std::error_code ignored;  // then the write in its place fails, and tells
+        std::filesystem::remove_all(path, ignored);
+    }
+    if (!S_ISREG(status.st_mode)) throw Unfit(path + " is no regular file");
+    if (static_cast<std::size_t>(status.st_size) > maxBytes) file.TooLarge(maxBytes);
+    return file.ReadAll(maxBytes);
+}
+
 void Write(const std::string& path, std::string_view content, Sync sync) {
     const std::string draft = path + ".tmp";
     try {
@@ -81,6 +134,8 @@ void Write(const std::string& path, std::string_view content, Sync sync) {
         if (sync == Sync::Wait) file.Sync();
         file.Close();
         if (rename(draft.c_str(), path.c_str()) != 0) Fail(path);
+        // Until the folder is on the disk too, a power cut can still bring back the old file, or none.
+        if (sync == Sync::Wait) OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
@@ -89,7 +144,33 @@ void Write(const std::string& path, std::string_view content, Sync sync) {
 
 void Append(const std::string& path, std::string_view content) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
-    file.WriteAll(content);
+    const off_t before = file.Status().st_size;
+    try {
+        file.WriteAll(content);
+    } catch (const std::system_error&) {
+        // Shortening works on a full disk too.
+        file.Truncate(before);
+        throw;
+    }
+    file.Close();
+}
+
+void CutAfterLast(const std::string& path, char end) {
+    if (!Exists(path) && errno == ENOENT) return;
+    OpenFile file(path, O_RDWR);
+    const off_t size = file.Status().st_size;
+    off_t kept = size;
+    char block[4096];
+    while (kept > 0) {
+        const off_t start = std::max<off_t>(0, kept - off_t{sizeof block});
+        const std::string_view tail(block, file.ReadAt(block, kept - start, start));
+        if (const std::size_t last = tail.rfind(end); last != std::string_view::npos) {
+            kept = start + last + 1;
+            break;
+        }
+        kept = start;
+    }
+    if (kept != size && !file.Truncate(kept)) Fail(path);
     file.Close();
 }
 

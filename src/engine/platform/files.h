@@ -1,22 +1,43 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Whole files. Every failure is thrown as a std::system_error that names the path.
+// Whole files. Every failure is thrown as a std::system_error that names the path, but for Unfit.
 namespace Files {
+
+// In place of a file that the game keeps: something else, or a file larger than any it writes.
+class Unfit : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The largest file that the game keeps is the list of saved mixes, at some 250 bytes a mix: this holds over
+// 60,000 of them, more than anyone makes by hand, and is still little to hold in memory.
+constexpr std::size_t kMaxOwnBytes = 16 << 20;
 
 bool Exists(const std::string& path);
 // Nothing when there is no such file.
 std::optional<std::string> ReadIfExists(const std::string& path);
 std::string Read(const std::string& path);
+// A file that the game keeps, in the data folder: nothing when there is none. Without waiting for a FIFO or a
+// device, anything but a regular file of up to maxBytes is Unfit. A folder in its place is removed, since
+// no rename could replace it.
+std::optional<std::string> ReadOwn(const std::string& path, std::size_t maxBytes = kMaxOwnBytes);
 // Whatever happens meanwhile, the file is left with its old content or the new. Without the wait for the
 // disk, a power cut is the exception: that is for what can be made again.
 enum class Sync { Wait, Skip };
 void Write(const std::string& path, std::string_view content, Sync sync = Sync::Wait);
+// Told of each wait for the disk, with the file or folder waited for. For tests.
+void WatchSyncs(std::function<void(const std::string& path)> watch);
+// Lands whole, or leaves the file as it was.
 void Append(const std::string& path, std::string_view content);
+// Cuts off what follows the last `end`, or all when there is none: what a crash left of an append.
+void CutAfterLast(const std::string& path, char end);
 void Remove(const std::string& path);
 // The paths of the files directly in the folder that end so, sorted; none when there is no such folder.
 std::vector<std::string> List(const std::string& folder, std::string_view ending);

@@ -37,7 +37,7 @@ void Load() {
     values = Json::Members();
     changed = false;
     try {
-        if (const auto text = Files::ReadIfExists(Path())) values = Json::Parse(*text).AsMembers();
+        if (const auto text = Files::ReadOwn(Path())) values = Json::Parse(*text).AsMembers();
     } catch (const std::exception& error) {
         Log::Error("The preferences cannot be read: {}", error.what());
     }

@@ -78,11 +78,12 @@ void DailyReward::OnClickBtnClaim() {
     btnClaim->SetInteractable(false);
     CallAfter(kCloseCall, kSecondsToAdmire, [this] { EventEndAnimClosePopup(); });
 
+    // A gift before its day is marked, so that a crash in between can only grant it twice.
     for (int day = 0; day <= currentDay && day < std::ssize(itemdaily); ++day) {
         itemdaily[day]->doneClaim();
-        GameData::Instance()->AddListClaimReward(day);
         const DataRewardItem& gift = data.data.at(day);
         UnlockLists::Add(gift.type, gift.stateUnlock, gift.ID);
+        GameData::Instance()->AddListClaimReward(day);
     }
 }
 

@@ -22,7 +22,7 @@ LocalRemoteConfig::LocalRemoteConfig(const StandInSettings& settings)
       url_(settings.remoteConfigUrl),
       path_(Device::DataFolder() + "/remote-config.json") {
     try {
-        if (const auto saved = Files::ReadIfExists(path_)) activated_ = ToValues(Json::Parse(*saved));
+        if (const auto saved = Files::ReadOwn(path_)) activated_ = ToValues(Json::Parse(*saved));
     } catch (const std::exception& error) {
         Log::Warning("The activated remote values are unreadable: {}", error.what());
     }

@@ -12,9 +12,10 @@ public:
 
     explicit ReportFile(const std::string& name);
 
-    // A failure is logged and costs only this report.
+    // A failure is logged and costs only this report, which lands whole or not at all.
     void Append(const Json& report);
 
 private:
     std::string path_;
+    bool mended_ = false;
 };
