@@ -110,7 +110,8 @@ std::vector<bool> Sounding(const std::vector<float>& samples) {
     constexpr size_t kWindow = 2 * kRate / 20;
     std::vector<double> levels;
     for (size_t at = 0; at + kWindow <= samples.size(); at += kWindow)
-        levels.push_back(std::inner_product(&samples[at], &samples[at + kWindow], &samples[at], 0.0));
+        levels.push_back(
+            std::inner_product(samples.data() + at, samples.data() + at + kWindow, samples.data() + at, 0.0));
     std::vector<double> sorted = levels;
     std::ranges::nth_element(sorted, sorted.begin() + sorted.size() * 9 / 10);
     const double loud = sorted[sorted.size() * 9 / 10];
