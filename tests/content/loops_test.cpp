@@ -40,6 +40,14 @@ Part Read(const std::string& name) {
     return part;
 }
 
+// At most two strikes in five shared.
+bool StrikeApart(const Part& one, const Part& other) {
+    std::set<long> both, either = one.steps;
+    std::ranges::set_intersection(one.steps, other.steps, std::inserter(both, both.end()));
+    either.insert(other.steps.begin(), other.steps.end());
+    return 5 * both.size() <= 2 * either.size();
+}
+
 // A round of Guess Voice often holds two of the three basses, so each keeps a register and a rhythm of
 // its own.
 TEST(Loops, TheBassesKeepApartInRegisterAndRhythm) {
@@ -47,14 +55,21 @@ TEST(Loops, TheBassesKeepApartInRegisterAndRhythm) {
     for (size_t a = 0; a < std::size(basses); ++a) {
         for (size_t b = a + 1; b < std::size(basses); ++b) {
             const Part &one = basses[a], &other = basses[b];
-            std::set<long> both, either = one.steps;
-            std::ranges::set_intersection(one.steps, other.steps, std::inserter(both, both.end()));
-            either.insert(other.steps.begin(), other.steps.end());
-            // At most two strikes in five shared.
-            EXPECT_LE(5 * both.size(), 2 * either.size()) << one.name << " and " << other.name;
+            EXPECT_TRUE(StrikeApart(one, other)) << one.name << " and " << other.name;
             EXPECT_GE(std::abs(one.middle - other.middle), 5) << one.name << " and " << other.name;
         }
     }
+}
+
+// The melodies take turns in the same halves of the bar, so each needs a figure of its own to be known
+// by ear.
+TEST(Loops, TheMelodiesStrikeEachOnStepsOfTheirOwn) {
+    const Part melodies[] = {Read("Marimbo"), Read("Tootle"), Read("Brassica"),
+                             Read("Oolu"),    Read("Fweet"),  Read("Scatterly")};
+    for (size_t a = 0; a < std::size(melodies); ++a)
+        for (size_t b = a + 1; b < std::size(melodies); ++b)
+            EXPECT_TRUE(StrikeApart(melodies[a], melodies[b]))
+                << melodies[a].name << " and " << melodies[b].name;
 }
 
 }  // namespace
