@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_file.h"
 #include "engine/platform/files.h"
 #include "engine/routine/time.h"
 #include "support/engine_test.h"
+#include "support/sound_server.h"
 
 namespace {
 
@@ -61,6 +64,17 @@ protected:
         for (std::size_t i = 1; i < heard.size(); ++i)
             largest = std::max(largest, std::abs(heard[i] - heard[i - 1]));
         return largest;
+    }
+
+    // For a real device: frames at their real pace, for that long or until done.
+    bool PlayInRealTime(
+        double seconds, const std::function<bool()>& done = [] { return false; }) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
     }
 
     std::vector<float> heard;
@@ -218,6 +232,61 @@ TEST_F(AudioTest, ADamagedClipHoldsUpNothing) {
     EXPECT_GT(Logged("Unreadable sound"), 0);
 }
 
+// Against a real sound server, stopped and started again as when it is restarted or a speaker drops out.
+class SoundServerThreadsTest : public AudioTest {
+protected:
+    SoundServerThreadsTest() {
+        options.audio = AudioOutput::Device;
+        options.lockstep = false;
+        for (const auto& [name, value] : server.Environment()) setenv(name.c_str(), value.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "pulse", 1);
+    }
+
+    void SetUp() override {
+        if (!server.Start()) GTEST_SKIP() << "pulseaudio does not start here:\n" << server.Log();
+        AudioTest::SetUp();
+    }
+
+    SoundServer server;
+};
+
+TEST_F(SoundServerThreadsTest, TheNewDeviceSoundsAsTheOldOneDid) {
+    // It swells from 0.1 to 0.9 of full scale, so its level on the sink tells where in the loop the sink is.
+    constexpr double kSeconds = 16;
+    constexpr float kGain = 0.25f;  // of -12 dB
+    const AudioClip swell = MakeClip(kSeconds, [](int i) {
+        return static_cast<float>((0.1 + 0.8 * i / (kSeconds * kRate)) *
+                                  std::cos(2 * std::numbers::pi * i / 480));
+    });
+    const auto lagOfSink = [&](const AudioSource& source) {
+        const double position = source.Position();
+        const double amplitude = server.Level(0.5) / kGain * std::numbers::sqrt2;
+        return position + 0.25 - (amplitude - 0.1) / 0.8 * kSeconds;
+    };
+
+    AudioMixer::Main().SetParameter("Music", -12);
+    AudioSource& source = SpawnWith<AudioSource>([](AudioSource& each) { each.group = AudioGroup::Music; });
+    source.loop = true;
+    source.SetClip(swell);
+    source.Play();
+    PlayInRealTime(2);
+    const double lag = lagOfSink(source);
+    EXPECT_NEAR(lag, 0, 0.3) << "as loud, and as far into the loop, as the source";
+
+    server.Stop();
+    PlayInRealTime(2);
+    std::optional<Hold> silence = Audio::Silence();
+    ASSERT_TRUE(server.Start()) << server.Log();
+    EXPECT_TRUE(PlayInRealTime(5, [&] { return Logged("sound device is back") > 0; }));
+    PlayInRealTime(1);
+    EXPECT_LT(server.Level(0.5), 0.005f) << "the listener was to stay silent";
+    silence.reset();
+    PlayInRealTime(0.5);
+    EXPECT_NEAR(lagOfSink(source), lag, 0.3) << "as loud, and as far into the loop, as the source";
+    EXPECT_EQ(Logged(Log::Level::Warning, "sound device has gone"), 1);
+    EXPECT_EQ(Logged("sound device is back"), 1);
+}
+
 class NoSoundDeviceTest : public EngineTest {
 protected:
     NoSoundDeviceTest() {
@@ -234,6 +303,54 @@ TEST_F(NoSoundDeviceTest, WarnsOnceAndPlaysOn) {
     RunFrames(10);
     EXPECT_GT(source.Position(), 0);
     EXPECT_THAT(LogLines(), testing::ElementsAre(testing::HasSubstr("No sound device")));
+}
+
+TEST_F(NoSoundDeviceTest, LooksForOneEverySecondWhateverPlaysOrStops) {
+    const auto looping = [&] {
+        AudioSource& source = SpawnWith<AudioSource>();
+        source.loop = true;
+        source.SetClip(AudioClip::Load("BGM"));
+        source.Play();
+        return &source;
+    };
+    AudioSource* kept = looping();
+    AudioSource* stopped = looping();
+    RunFrames(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+    RunFrames();
+    // While its clip is prepared for the next device.
+    stopped->Stop();
+    RunFrames(3);
+    EXPECT_GT(kept->Position(), 0);
+    EXPECT_FALSE(stopped->IsPlaying());
+    EXPECT_THAT(LogLines(), testing::ElementsAre(testing::HasSubstr("No sound device")));
+}
+
+// ALSA reads its settings again when they change, so a device can be made to appear.
+class AppearingSoundDeviceTest : public AudioTest {
+protected:
+    AppearingSoundDeviceTest() : settings(options.dataFolder + "/asound.conf") {
+        Files::Write(settings, "");
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", settings.c_str(), 1);
+        options.audio = AudioOutput::Device;
+        options.lockstep = false;
+    }
+
+    const std::string settings;
+};
+
+TEST_F(AppearingSoundDeviceTest, IsTakenUpWithinAFewSeconds) {
+    AudioSource& source = SpawnWith<AudioSource>();
+    source.loop = true;
+    source.SetClip(AudioClip::Load("BGM"));
+    source.Play();
+    ASSERT_TRUE(PlayInRealTime(5, [&] { return Logged("No sound device") > 0; }));
+    PlayInRealTime(2.5);
+    Files::Write(settings, "pcm.!default { type null }\n");
+    EXPECT_TRUE(PlayInRealTime(5, [&] { return Logged("sound device is back") > 0; }));
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(Logged("No sound device"), 1);
 }
 
 }  // namespace

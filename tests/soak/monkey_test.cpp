@@ -1,7 +1,11 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "game/start/scene_load_manager.h"
 #include "soak/soak_test.h"
+#include "support/sound_server.h"
 
 namespace {
 
@@ -41,7 +45,7 @@ protected:
     void Play(const Json& services, const std::string& firstScene = "") {
         // The featured game shows from the second start on.
         if (OneIn(2)) Files::Write(options.dataFolder + "/preferences.json", R"({"FirstOpenMoreGame": 1})");
-        if (Seed() % 8 == 0) options.audio = AudioOutput::Loopback;
+        if (Seed() % 8 == 0 && !soundServer) options.audio = AudioOutput::Loopback;
         Start(firstScene, services.Dump());
 
         for (const int frames = Frames(1500); FramesPlayed() < frames;) {
@@ -49,6 +53,7 @@ protected:
             Device::SetNetworkReachable(true);
             ASSERT_TRUE(GoHome());
 
+            if (soundServer && OneIn(2)) StopOrStartTheSoundServer();
             if (OneIn(3)) Calendar::SetNow(Calendar::Now().AddDays(1));
             if (OneIn(12)) Device::SetNetworkReachable(false);
             if (OneIn(4)) Screen::SetWindowSize({random.Range(400.f, 760.f), 960});
@@ -59,6 +64,21 @@ protected:
             if (OneIn(2)) Open(scenes[random.Range(0, 4)]);
         }
     }
+
+    void StopOrStartTheSoundServer() {
+        soundServerUp = !soundServerUp && soundServer->Start();
+        if (!soundServerUp) soundServer->Stop();
+        // The game looks for its device once a second, and frames here take no time: a look to open one and a
+        // look to find it open.
+        for (int look = 0; look < 2; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+            RunFrames();
+        }
+    }
+
+    // Between rounds it may stop or start again, as when a speaker drops out and comes back.
+    SoundServer* soundServer = nullptr;
+    bool soundServerUp = true;
 };
 
 TEST_F(MonkeyTest, Admob) {
@@ -80,6 +100,20 @@ TEST_F(MonkeyTest, OtherAdSettings) {
     Json services = Chaos(OneIn(2) ? "admob" : "levelplay");
     Vary(services);
     Play(services, OneIn(2) ? SceneLoadManager::nameSceneGameGuessEmoji : "");
+}
+
+TEST_F(MonkeyTest, ASoundDeviceThatComesAndGoes) {
+    SoundServer server;
+    if (!server.Start()) GTEST_SKIP() << "pulseaudio does not start here:\n" << server.Log();
+    for (const auto& [name, value] : server.Environment()) setenv(name.c_str(), value.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    options.audio = AudioOutput::Device;
+    soundServer = &server;
+    Play(Chaos("admob"));
+    if (soundServerUp) StopOrStartTheSoundServer();
+    StopOrStartTheSoundServer();
+    EXPECT_GT(Logged("sound device has gone"), 0);
+    EXPECT_EQ(Logged("sound device is back"), Logged("sound device has gone"));
 }
 
 TEST_F(MonkeyTest, OutOfTheBoxWithConsent) {

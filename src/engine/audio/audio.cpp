@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/device_watch.h"
 #include "engine/audio/playbacks.h"
 #include "engine/routine/time.h"
 
@@ -21,6 +22,8 @@ constexpr double kSeamSeconds = 0.35;
 struct System {
     AudioOutput output = AudioOutput::Silent;
     std::unique_ptr<Speaker> speaker;
+    DeviceWatch watch;
+    bool recue = false;  // what is sounding has no voices yet
     std::vector<Playback> playbacks;
     std::uint64_t batch = 0;
     float listenerVolume = 1;
@@ -121,6 +124,33 @@ void BeginBatch(std::uint64_t batch) {
     }
 }
 
+// The voices went with the old device.
+void ChangeSpeaker() {
+    for (Playback& playback : audio.playbacks) playback.voice = 0;
+    audio.speaker.reset();  // first, as it leaves no sound context current
+    audio.speaker = std::make_unique<Speaker>(false);
+    audio.recue = true;
+}
+
+// Once the new device has their clips, what was sounding goes on together from where it has got to, so loops
+// keep their place in the cycle.
+void Recue() {
+    if (!audio.recue) return;
+    // Stopped or paused since the last step, a playback has not yet stopped sounding.
+    const auto resumes = [](const Playback& playback) { return playback.sounding && ShouldSound(playback); };
+    bool decoded = true;
+    for (const Playback& playback : audio.playbacks) {
+        if (resumes(playback)) decoded &= audio.speaker->Prepare(playback.clip);
+    }
+    if (!decoded) return;
+    for (Playback& playback : audio.playbacks) {
+        if (!resumes(playback) || playback.voice) continue;
+        playback.voice =
+            audio.speaker->Cue(playback.clip, playback.position, !playback.oneShot, SettingsOf(playback));
+    }
+    audio.recue = false;
+}
+
 void BeginWhatIsReady() {
     for (const Playback& playback : audio.playbacks) {
         if (IsWaiting(playback) && (!audio.speaker || IsDecoded(playback.batch))) BeginBatch(playback.batch);
@@ -202,6 +232,8 @@ void Audio::Open(AudioOutput output) {
 void Audio::Step() {
     const double seconds = SecondsSinceLastStep();
     KeepTime(seconds);
+    if (audio.output == AudioOutput::Device && audio.watch.WantsNewSpeaker(*audio.speaker)) ChangeSpeaker();
+    Recue();
     // New voices first: the old ones then fade out in the very mix in which these fade in.
     BeginWhatIsReady();
     UpdateVoices();

@@ -82,9 +82,11 @@ struct Speaker::State {
         std::optional<double> fadedAt;
     };
 
-    // Set by the decoder's first job, so to be read only once some buffer is ready.
+    // Set by the decoder's first job, so to be read only once some buffer is ready or `settled` is set.
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    bool tellsLoss = false;
+    std::atomic<bool> settled = false;
 
     std::map<std::string, Buffer> buffers;
     std::map<Voice, Playing> voices;
@@ -99,9 +101,9 @@ struct Speaker::State {
         if (device) context = alcCreateContext(device, attributes.data());
         if (context) {
             alcMakeContextCurrent(context);
-        } else {
-            Log::Warning("No sound device: the game plays on in silence");
+            tellsLoss = alcIsExtensionPresent(device, "ALC_EXT_disconnect");
         }
+        settled = true;
     }
 
     void ForgetOldestIfOverBudget() {
@@ -125,6 +127,7 @@ Speaker::Speaker(bool loopback) : state_(std::make_unique<State>()) {
         setenv("ALSOFT_DRIVERS", "null", 0);  // or the library would still call on the sound server
         state_->Connect(alcLoopbackOpenDeviceSOFT(nullptr),
                         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+        if (!state_->context) Log::Warning("No sound device: the game plays on in silence");
     } else {
         QuietenDrivers();
         state_->decoder->Post([state = state_.get()] { state->Connect(alcOpenDevice(nullptr), {}); });
@@ -140,6 +143,14 @@ Speaker::~Speaker() {
         alcDestroyContext(state_->context);
     }
     if (state_->device) alcCloseDevice(state_->device);
+}
+
+Speaker::Link Speaker::CheckDevice() const {
+    if (!state_->settled) return Link::Opening;
+    if (!state_->context) return Link::Missing;
+    ALCint connected = ALC_TRUE;
+    if (state_->tellsLoss) alcGetIntegerv(state_->device, ALC_CONNECTED, 1, &connected);
+    return connected ? Link::Open : Link::Gone;
 }
 
 bool Speaker::Prepare(AudioClip clip) {

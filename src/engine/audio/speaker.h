@@ -18,9 +18,15 @@ public:
         friend bool operator==(const Settings&, const Settings&) = default;
     };
 
-    // A device is opened in the background. If there is none, that is logged and no voice is ever given.
+    // Gone: it was there and has been unplugged, or its sound server has stopped.
+    enum class Link { Opening, Open, Missing, Gone };
+
+    // A device is opened in the background. Without one no voice is ever given.
     explicit Speaker(bool loopback);
     ~Speaker();
+
+    // Asks the library, so once a second is often enough.
+    Link CheckDevice() const;
 
     // Starts decoding if need be. True once there is nothing more to wait for, even if it failed.
     bool Prepare(AudioClip clip);
