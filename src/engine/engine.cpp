@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/atlas.h"
+#include "engine/render/sprite.h"
 #include "engine/routine/random.h"
 #include "engine/routine/scheduler.h"
 #include "engine/routine/threads.h"
@@ -23,6 +24,7 @@ Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
     if (options.now) Calendar::SetNow(*options.now);
     Worker::SetLockstep(lockstep_);
     Http::Open();
+    Sprite::OpenDecoder();
     Audio::Open(options.audio);
     Scenes::Open();
 }
@@ -33,6 +35,7 @@ Engine::~Engine() {
     Tweens::Close();
     Audio::Close();
     Worker::StopAll();
+    Sprite::CloseDecoder();
     MainThread::DropPosted();
     Preferences::Save();
 }

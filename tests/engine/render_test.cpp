@@ -82,6 +82,9 @@ TEST_F(RenderTest, ADownloadedPictureIsUprightAndFitsAsAsked) {
     EXPECT_EQ(ColorsAt({{-190, 190}, {-190, 90}, {-190, -90}}), "KRB");
     image.Cover();
     EXPECT_EQ(ColorsAt({{-190, 190}, {-210, 190}}), "RK");
+    // From a smaller level, made along with the picture.
+    NewCanvas().AddImage("small", SpriteOf(picture)).Size(48, 48);
+    EXPECT_EQ(ColorsAt({{-18, 18}, {18, 18}, {-18, -18}, {40, 0}}), "RBBK");
 }
 
 TEST_F(RenderTest, APictureThatWouldUnpackTooLargeIsRefused) {

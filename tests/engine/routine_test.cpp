@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/routine/threads.h"
 #include "engine/routine/time.h"
 #include "support/engine_test.h"
@@ -109,6 +111,30 @@ TEST_F(RoutineTest, WorkersAnswerOnALaterFrameOnTheMainThreadInOrder) {
     EXPECT_TRUE(answers.empty());
     RunFrames();
     EXPECT_THAT(answers, ElementsAre(0, 1, 2));
+}
+
+// Lockstep, with a job that waits on what no frame controls.
+using RoutineThreadsTest = RoutineTest;
+
+TEST_F(RoutineThreadsTest, InLockstepAJobThatNeverEndsCarriesOverAndHoldsUpOnlyItsOwnWorker) {
+    std::promise<void> release;
+    std::vector<std::string> answers;
+    const auto answer = [&](std::string word) { MainThread::Post([&, word] { answers.push_back(word); }); };
+    Worker held;
+    Worker other;
+    held.Post([&, gate = release.get_future().share()] {
+        gate.wait();
+        answer("held");
+    });
+    held.Post([&] { answer("behind"); });
+    RunFrames();
+    other.Post([&] { answer("other"); });
+    RunFrames(2);
+    EXPECT_THAT(answers, ElementsAre("other"));
+
+    release.set_value();
+    EXPECT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+    EXPECT_THAT(answers, ElementsAre("other", "held", "behind"));
 }
 
 TEST_F(RoutineTest, CalendarRunsFromTheGivenDate) {

@@ -1,3 +1,8 @@
+#include <dlfcn.h>
+
+#include <atomic>
+#include <set>
+
 #include "engine/assets/resources.h"
 #include "engine/platform/files.h"
 #include "kit/web/api_call_web_controller.h"
@@ -7,6 +12,21 @@
 using namespace APICallWebController;
 using testing::ElementsAre;
 using testing::Pair;
+
+namespace {
+
+// The pictures that the main thread has decoded, each at the cost of frames.
+std::atomic<int> decodedOnTheMainThread = 0;
+
+}  // namespace
+
+// The linker sends the engine's calls to SDL_image through here.
+extern "C" void* IMG_Load_RW(void* source, int freeSource) {
+    if (MainThread::IsCurrent()) ++decodedOnTheMainThread;
+    using Load = void* (*)(void*, int);
+    static const auto load = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "IMG_Load_RW"));
+    return load(source, freeSource);
+}
 
 namespace {
 
@@ -65,6 +85,27 @@ TEST_F(WebTest, OnlyAPictureGivesATextureAndOnlyToACallerStillThere) {
     leaving.GetObject().SetActive(false);
     RunFrames(3);
     EXPECT_THAT(results, ElementsAre(Pair(true, true), Pair(false, false), Pair(false, false)));
+}
+
+class WebThreadsTest : public WebTest {
+protected:
+    WebThreadsTest() { options.lockstep = false; }
+};
+
+TEST_F(WebThreadsTest, PicturesAreDecodedAndShrunkOffTheMainThread) {
+    // Wider than a download may be, so that it is halved as well.
+    Bitmap(5000, 6, Color32::From(kWhite)).SavePng(options.dataFolder + "/wide.png");
+    server.Serve("/wide", Files::Read(options.dataFolder + "/wide.png"));
+    server.Serve("/icon", Files::Read(Resources::Path("sprites/ui/circle@0.png")));
+    std::set<std::pair<float, float>> sizes;
+    for (const char* path : {"/wide", "/icon"}) {
+        SpawnWith<Caller>().StartRoutine(GetTexture(server.Url(path), [&](bool, Sprite texture) {
+            sizes.emplace(texture.Size().x, texture.Size().y);
+        }));
+    }
+    ASSERT_TRUE(RunUntil([&] { return sizes.size() == 2; }));
+    EXPECT_EQ(decodedOnTheMainThread, 0);
+    EXPECT_TRUE(sizes.contains({2500, 3}));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <fmt/core.h>
 
+#include "engine/platform/files.h"
 #include "play/play_test.h"
+#include "support/loopback_server.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -121,4 +124,25 @@ TEST_F(HomePlayTest, TheImmersiveAdShowsAboveTheWorldsAndMakesWayForPopups) {
     EXPECT_THAT(Tree(shown + "tap btnSetting", ads), Not(HasSubstr("TestAdImmersive")));
     EXPECT_THAT(Tree(shown + "tap btnSetting\ntap closeBtn\nuntil TestAdImmersive\ntap btnHome\nwait 2", ads),
                 Not(HasSubstr("TestAdImmersive")));
+}
+
+TEST_F(HomePlayTest, AServerThatNeverAnswersHoldsUpTheStartOnlyForItsWaitAndTheRunRepeats) {
+    LoopbackServer server;
+    server.Hang("/remote");
+    const Options held{"--services",
+                       ServicesFile(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/remote")))};
+    const auto run = [&] {
+        std::filesystem::remove_all(DataFolder());
+        const std::string output =
+            Play("until HomeMenu\nstats\nwait 0.5\ntree\nshot home.png\n", held).output;
+        const std::size_t frames = output.find("frames=") + 7;
+        return std::tuple(std::stoi(output.substr(frames)), output.substr(output.find('\n')),
+                          Files::Read(PathOf("home.png")));
+    };
+    const auto first = run();
+    const auto second = run();
+    EXPECT_GE(std::get<0>(first), 3 * 60) << "the start gives the remote values their time";
+    EXPECT_EQ(std::get<0>(first), std::get<0>(second));
+    EXPECT_EQ(std::get<1>(first), std::get<1>(second));
+    EXPECT_TRUE(std::get<2>(first) == std::get<2>(second)) << "the screenshots differ";
 }

@@ -1,12 +1,29 @@
+#include <fmt/core.h>
+
+#include "engine/assets/resources.h"
 #include "engine/platform/input.h"
 #include "game/config/game_config.h"
 #include "game/mix/mode_mix_control.h"
 #include "player/game_data.h"
 #include "scenes/game_test.h"
+#include "support/loopback_server.h"
 
 namespace {
 
 using HomeTest = GameTest;
+
+TEST_F(HomeTest, ServersThatNeverAnswerHoldUpNeitherHomeNorTheExit) {
+    LoopbackServer server;
+    server.Hang("/remote");
+    server.Hang("/v4/spreadsheets/list/values/A1:A100");
+    Resources::Override("VantrelAnalyticsSettings",
+                        Json::Parse(fmt::format(R"({{"testDeviceSettings": {{"serviceAddress": "{}",
+                                                   "spreadsheetId": "list", "apiKey": "k"}}}})",
+                                                server.Url(""))));
+    StartAtHome(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/remote")));
+    EXPECT_EQ(server.Requests().size(), 2u);
+    engine.reset();
+}
 
 TEST_F(HomeTest, OnlyTheFreeCharactersOfTheTableAreUnlocked) {
     StartAtHome(R"({"remoteConfig": {"ItemBeatCharacterConfig": {"listItemBeatCharacter": [

@@ -51,7 +51,7 @@ protected:
 
     std::string ServedPicture() {
         const std::string path = fmt::format("/picture{}", pictures_++);
-        server.Serve(path, mutator.Picture());
+        OneIn(30) ? server.Hang(path) : server.Serve(path, mutator.Picture());
         return server.Url(path);
     }
 
@@ -141,8 +141,9 @@ TEST_F(FuzzTest, RemoteValuesFeedsAndPictures) {
     options.editor = OneIn(5);
     WriteData("preferences.json", R"({"FirstOpenMoreGame": 1})");
     WriteData("remote-config.json", mutator.Text(SpoiltRemoteValues(), 0.05f));
-    // When the fetch fails, the game plays on the values that were activated before.
-    server.Serve("/remote", mutator.Text(SpoiltRemoteValues(), 0.05f), OneIn(3) ? 500 : 200);
+    // When the fetch fails or never ends, the game plays on the values that were activated before.
+    const std::string remote = mutator.Text(SpoiltRemoteValues(), 0.05f);
+    OneIn(4) ? server.Hang("/remote") : server.Serve("/remote", remote, OneIn(3) ? 500 : 200);
     Tour(Json::Members{{"remoteConfigUrl", server.Url("/remote")},
                        {"mainManager", OneIn(2) ? "admob" : "levelplay"},
                        {"ads", OneIn(2) ? "fill" : "chaos"}});

@@ -10,7 +10,7 @@ namespace {
 std::string Encode(int width, int height, bool png) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    std::string bytes(1 << 16, '\0');
+    std::string bytes(1 << 22, '\0');
     SDL_RWops* file = SDL_RWFromMem(bytes.data(), std::ssize(bytes));
     png ? IMG_SavePNG_RW(surface.get(), file, 0) : IMG_SaveJPG_RW(surface.get(), file, 0, 50);
     bytes.resize(SDL_RWtell(file));
@@ -84,7 +84,7 @@ std::string Mutator::Garble(std::string bytes) {
 std::string Mutator::Picture() {
     const bool png = Chance(0.5f);
     const auto [width, height] =
-        AnyOf<std::pair<int, int>>({{1, 1}, {48, 48}, {33, 7}, {5000, 1}, {1, 5000}});
+        AnyOf<std::pair<int, int>>({{1, 1}, {48, 48}, {33, 7}, {5000, 1}, {1, 5000}, {4096, 2048}});
     std::string bytes = Encode(width, height, png);
     if (Chance(0.4f)) return bytes;
     if (Chance(0.5f)) return Garble(bytes);

@@ -16,7 +16,7 @@ public:
     std::string Text(const Json& json, float share);
     // Overwrites, drops or repeats a few bytes.
     std::string Garble(std::string bytes);
-    // A small PNG or JPEG that is sound, garbled, or lies about its size.
+    // A PNG or JPEG, tiny to as large as a promotion's, that is sound, garbled, or lies about its size.
     std::string Picture();
 
 private:

@@ -35,7 +35,8 @@ public:
     void Serve(const std::string& path, std::string body, int status = 200);
     // The handler runs on a thread of the server's.
     void Handle(const std::string& path, std::function<Reply(const Request&)> handler);
-    // Never answers while the server lives. Not for lockstep, where a frame waits for its requests.
+    // Never answers while the server lives. In lockstep the frame that sends such a request waits seconds
+    // for it before it carries on without.
     void Hang(const std::string& path);
 
     std::vector<Request> Requests() const;

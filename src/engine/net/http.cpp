@@ -157,9 +157,10 @@ void Http::AbortAll() {
     engineExit.request_stop();
 }
 
-HttpCall::HttpCall(HttpRequest request) {
-    worker_.Post([this, request = std::move(request)] {
+HttpCall::HttpCall(HttpRequest request, std::function<void(HttpResponse&)> then) {
+    worker_.Post([this, request = std::move(request), then = std::move(then)] {
         response_ = Http::Send(request, stop_.get_token());
+        if (then) then(response_);
         done_ = true;
     });
 }

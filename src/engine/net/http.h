@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -61,7 +62,9 @@ void AbortAll();
 //     co_await Until([&] { return call.IsDone(); });
 class HttpCall {
 public:
-    explicit HttpCall(HttpRequest request);
+    // `then` runs on the worker once the response is in, before the call is done, for work that no frame
+    // should wait for. It may take the body.
+    explicit HttpCall(HttpRequest request, std::function<void(HttpResponse&)> then = nullptr);
     ~HttpCall() { stop_.request_stop(); }
 
     bool IsDone() const { return done_; }

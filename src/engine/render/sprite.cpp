@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "engine/assets/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite_data.h"
+#include "engine/routine/threads.h"
 
 namespace {
 
@@ -42,6 +44,10 @@ const Catalogue& Baked() {
     return catalogue;
 }
 
+// Downloads are decoded one at a time, on a worker that lives as long as the engine.
+std::mutex decoderMutex;
+std::unique_ptr<Worker> decoder;
+
 Bitmap ReadLevel(const std::string& name, int level) {
     return Bitmap::ReadPng(Resources::Path(fmt::format("sprites/{}@{}.png", name, level)));
 }
@@ -71,8 +77,28 @@ Sprite Sprite::Decode(std::string_view bytes) {
     SpriteData& data = *(sprite.data_ = std::make_shared<SpriteData>());
     data.size = {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
     data.trim = data.middle = {{}, data.size};
-    data.downloaded = std::move(*bitmap);
+    data.downloaded[0] = std::move(*bitmap);
+    for (int level = 1; level < SpriteData::kLevels; ++level)
+        data.downloaded[level] = data.downloaded[level - 1].Halved();
     return sprite;
+}
+
+void Sprite::DecodeLater(std::string bytes, std::function<void(Sprite)> done) {
+    const std::lock_guard lock(decoderMutex);
+    if (!decoder) return;
+    decoder->Post([bytes = std::move(bytes), done = std::move(done)] {
+        MainThread::Post([done, sprite = Decode(bytes)] { done(sprite); });
+    });
+}
+
+void Sprite::OpenDecoder() {
+    const std::lock_guard lock(decoderMutex);
+    decoder = std::make_unique<Worker>();
+}
+
+void Sprite::CloseDecoder() {
+    const std::lock_guard lock(decoderMutex);
+    decoder.reset();
 }
 
 const std::string& Sprite::Name() const {
@@ -147,8 +173,9 @@ const SpriteData::Picture& SpriteData::Choose(float pixelsPerUnit, bool rimmed) 
 }
 
 Bitmap SpriteData::Paint(int level, bool rimmed) const {
-    const int stored = name.empty() ? 0 : std::min(level, kBakedLevels - 1);
-    Bitmap bitmap = name.empty() ? downloaded : ReadLevel(name, stored);
+    if (name.empty()) return rimmed ? downloaded[level].Rimmed() : downloaded[level];
+    const int stored = std::min(level, kBakedLevels - 1);
+    Bitmap bitmap = ReadLevel(name, stored);
     for (int i = stored; i < level; ++i) bitmap = bitmap.Halved();
     if (rimmed) bitmap = bitmap.Rimmed();
     return bitmap;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ public:
     static bool Exists(std::string_view name);
     // A downloaded PNG or JPEG, one unit to the pixel. None when the bytes are no picture.
     static Sprite Decode(std::string_view bytes);
+    // The same on a worker, since a large picture takes many frames' time: `done` gets it at the start of a
+    // later frame, on the main thread, unless the engine has stopped. From any thread.
+    static void DecodeLater(std::string bytes, std::function<void(Sprite)> done);
+    // For the engine.
+    static void OpenDecoder();
+    static void CloseDecoder();
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -26,7 +26,7 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
     Vec2 size;
     Rect trim;  // the part that is not transparent
     Rect middle;
-    Bitmap downloaded;
+    std::array<Bitmap, kLevels> downloaded;  // every level, made off the main thread
     std::array<Picture, kLevels> plainPictures;
     std::array<Picture, kLevels> rimmedPictures;
 };

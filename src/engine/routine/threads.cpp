@@ -1,6 +1,7 @@
 #include "engine/routine/threads.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,6 +12,12 @@
 #include "engine/platform/log.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Far more than any job of ours takes, unless it waits on something outside, such as a server that never
+// answers. Such a job carries over into later frames, as it would in a window.
+constexpr Clock::duration kLongestSettle = std::chrono::seconds(5);
 
 const std::thread::id mainThread = std::this_thread::get_id();
 std::mutex postedMutex;
@@ -71,13 +78,23 @@ public:
         changed_.notify_all();
     }
 
-    // False when there was nothing to wait for.
+    // False when there was nothing to wait for. A job that overruns is left to finish in its own time, and
+    // the jobs behind it wait for the next settling after that.
     bool Settle() {
         std::unique_lock lock(mutex_);
-        if (Idle()) return false;
+        if (Idle() || carried_) return false;
         settling_ = true;
         changed_.notify_all();
-        changed_.wait(lock, [this] { return Idle(); });
+        while (!Idle()) {
+            if (!busy_) {
+                changed_.wait(lock);
+            } else if (Clock::now() < started_ + kLongestSettle) {
+                changed_.wait_until(lock, started_ + kLongestSettle);
+            } else {
+                carried_ = true;
+                break;
+            }
+        }
         settling_ = false;
         return true;
     }
@@ -105,10 +122,12 @@ private:
             auto job = std::move(jobs_.front());
             jobs_.pop_front();
             busy_ = true;
+            started_ = Clock::now();
+            changed_.notify_all();
             lock.unlock();
             RunLogged("Worker", std::exchange(job, nullptr));
             lock.lock();
-            busy_ = false;
+            busy_ = carried_ = false;
             changed_.notify_all();
         }
     }
@@ -117,6 +136,8 @@ private:
     std::condition_variable changed_;
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
+    Clock::time_point started_;  // the running job
+    bool carried_ = false;       // the running job overran a settling
     bool settling_ = false;
     bool stopping_ = false;
     std::thread thread_;

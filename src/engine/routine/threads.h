@@ -29,7 +29,8 @@ public:
 
     // In lockstep, jobs run only inside SettleAll, one worker at a time, so that a run can be replayed.
     static void SetLockstep(bool lockstep);
-    // Returns when every worker has run out of jobs.
+    // Returns when every worker has run out of jobs, or is held up by one that has run for seconds. That one
+    // finishes when it may; the jobs behind it run in a later SettleAll.
     static void SettleAll();
     // Joins every worker; jobs posted to them afterwards are dropped.
     static void StopAll();

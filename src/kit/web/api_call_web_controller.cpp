@@ -1,5 +1,8 @@
 #include "kit/web/api_call_web_controller.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/platform/log.h"
 
 namespace APICallWebController {
@@ -51,11 +54,16 @@ Routine GetRequest(std::string uri, TextCallback actionSuccess) {
 }
 
 Routine GetTexture(std::string url, TextureCallback callbackSuccess) {
-    const HttpCall call({.url = url});
-    co_await Until([&] { return call.IsDone(); });
+    // Filled on the main thread, and kept by the decoder's answer should this routine end first.
+    const auto decoded = std::make_shared<std::optional<Sprite>>();
+    const HttpCall call({.url = url}, [decoded](HttpResponse& response) {
+        if (!response.Succeeded()) return;
+        Sprite::DecodeLater(std::move(response.body), [decoded](Sprite picture) { *decoded = picture; });
+    });
+    co_await Until([&] { return call.IsDone() && (!call.Response().Succeeded() || decoded->has_value()); });
 
     const HttpResponse& response = call.Response();
-    const Sprite texture = response.Succeeded() ? Sprite::Decode(response.body) : Sprite();
+    const Sprite texture = decoded->value_or(Sprite());
     if (!texture) Log::Info("{}", response.Succeeded() ? "The answer is no picture" : response.error);
     callbackSuccess(static_cast<bool>(texture), texture);
 }
