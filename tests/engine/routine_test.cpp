@@ -117,7 +117,7 @@ TEST_F(RoutineTest, WorkersAnswerOnALaterFrameOnTheMainThreadInOrder) {
 using RoutineThreadsTest = RoutineTest;
 
 TEST_F(RoutineThreadsTest, InLockstepAJobThatNeverEndsCarriesOverAndHoldsUpOnlyItsOwnWorker) {
-    std::promise<void> release;
+    std::promise<void> release, released;
     std::vector<std::string> answers;
     const auto answer = [&](std::string word) { MainThread::Post([&, word] { answers.push_back(word); }); };
     Worker held;
@@ -125,6 +125,7 @@ TEST_F(RoutineThreadsTest, InLockstepAJobThatNeverEndsCarriesOverAndHoldsUpOnlyI
     held.Post([&, gate = release.get_future().share()] {
         gate.wait();
         answer("held");
+        released.set_value();
     });
     held.Post([&] { answer("behind"); });
     RunFrames();
@@ -132,7 +133,9 @@ TEST_F(RoutineThreadsTest, InLockstepAJobThatNeverEndsCarriesOverAndHoldsUpOnlyI
     RunFrames(2);
     EXPECT_THAT(answers, ElementsAre("other"));
 
+    // The frames run faster than a busy machine may wake the worker.
     release.set_value();
+    released.get_future().wait();
     EXPECT_TRUE(RunUntil([&] { return answers.size() == 3; }));
     EXPECT_THAT(answers, ElementsAre("other", "held", "behind"));
 }
