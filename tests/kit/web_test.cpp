@@ -96,14 +96,17 @@ TEST_F(WebThreadsTest, PicturesAreDecodedAndShrunkOffTheMainThread) {
     // Wider than a download may be, so that it is halved as well.
     Bitmap(5000, 6, Color32::From(kWhite)).SavePng(options.dataFolder + "/wide.png");
     server.Serve("/wide", Files::Read(options.dataFolder + "/wide.png"));
-    server.Serve("/icon", Files::Read(Resources::Path("sprites/ui/circle@0.png")));
+    const std::string icon = Files::Read(Resources::Path("sprites/ui/circle@0.png"));
+    server.Serve("/icon", icon);
+    // A spoilt one fails on the worker too, and leaves nothing behind there for the leak check to find.
+    server.Serve("/spoilt", icon.substr(0, icon.size() / 2));
     std::set<std::pair<float, float>> sizes;
-    for (const char* path : {"/wide", "/icon"}) {
+    for (const char* path : {"/wide", "/icon", "/spoilt"}) {
         SpawnWith<Caller>().StartRoutine(GetTexture(server.Url(path), [&](bool, Sprite texture) {
             sizes.emplace(texture.Size().x, texture.Size().y);
         }));
     }
-    ASSERT_TRUE(RunUntil([&] { return sizes.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return sizes.size() == 3; }));
     EXPECT_EQ(decodedOnTheMainThread, 0);
     EXPECT_TRUE(sizes.contains({2500, 3}));
 }

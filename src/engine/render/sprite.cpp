@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include <SDL_thread.h>
+
 #include "engine/assets/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -87,7 +89,10 @@ void Sprite::DecodeLater(std::string bytes, std::function<void(Sprite)> done) {
     const std::lock_guard lock(decoderMutex);
     if (!decoder) return;
     decoder->Post([bytes = std::move(bytes), done = std::move(done)] {
-        MainThread::Post([done, sprite = Decode(bytes)] { done(sprite); });
+        const Sprite sprite = Decode(bytes);
+        // A spoilt picture leaves SDL an error text for this thread, freed only on threads of its own.
+        SDL_TLSCleanup();
+        MainThread::Post([done, sprite] { done(sprite); });
     });
 }
 
