@@ -78,11 +78,13 @@ float Slot::SongTime() const {
 // first copy that is not muted is heard for all; the rest play on unheard, keeping their dances in time and
 // ready to take over.
 bool Slot::EchoesAnother() const {
+    if (!audioObjectController || !audioObjectController->IsPlaying()) return false;
     const AudioSource& own = *audioObjectController->audioSource;
     for (const auto& [key, slot] : GameBeatMenu::Instance()->listCharacterBeatUIControl) {
         if (slot.Get() == this) return false;
+        if (!slot || !slot->audioObjectController || !slot->audioObjectController->IsPlaying()) continue;
         const AudioSource& other = *slot->audioObjectController->audioSource;
-        if (other.IsPlaying() && !other.mute && other.Clip() == own.Clip() &&
+        if (!other.mute && other.Clip() == own.Clip() &&
             std::abs(other.Position() - own.Position()) < kInStepSeconds)
             return true;
     }
