@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/process_state.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/random.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/view.h"
 
 Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
+    ProcessState::StartAll();
     Device::Open(options.dataFolder, options.editor);
     Preferences::Load();
     Random::Seed(options.seed);

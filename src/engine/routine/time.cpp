@@ -3,46 +3,52 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/process_state.h"
+
 namespace Time {
 namespace {
 
-double now = 0;
-double delta = 0;
-double unscaledNow = 0;
-double unscaledDelta = 0;
-std::uint64_t frame = 0;
-float scale = 1;
-float fixedDelta = 0.02f;
+struct Clocks {
+    double now = 0;
+    double delta = 0;
+    double unscaledNow = 0;
+    double unscaledDelta = 0;
+    std::uint64_t frame = 0;
+    float scale = 1;
+    float fixedDelta = 0.02f;
+};
+Fresh<Clocks> clocks;
+// Not restarted: a hold is given back by whoever took it.
 int holds = 0;
 
 }  // namespace
 
 double Now() {
-    return now;
+    return clocks->now;
 }
 
 float Delta() {
-    return static_cast<float>(delta);
+    return static_cast<float>(clocks->delta);
 }
 
 double UnscaledNow() {
-    return unscaledNow;
+    return clocks->unscaledNow;
 }
 
 float UnscaledDelta() {
-    return static_cast<float>(unscaledDelta);
+    return static_cast<float>(clocks->unscaledDelta);
 }
 
 std::uint64_t Frame() {
-    return frame;
+    return clocks->frame;
 }
 
 float Scale() {
-    return IsHeld() ? 0 : scale;
+    return IsHeld() ? 0 : clocks->scale;
 }
 
 void SetScale(float value) {
-    scale = std::max(value, 0.f);
+    clocks->scale = std::max(value, 0.f);
 }
 
 Hold Freeze() {
@@ -54,23 +60,24 @@ bool IsHeld() {
 }
 
 float FixedDelta() {
-    return fixedDelta;
+    return clocks->fixedDelta;
 }
 
 void SetFixedDelta(float seconds) {
-    fixedDelta = seconds;
+    clocks->fixedDelta = seconds;
 }
 
 double FixedUnscaledNow() {
-    return fixedDelta > 0 ? unscaledNow - std::fmod(unscaledNow, fixedDelta) : unscaledNow;
+    return clocks->fixedDelta > 0 ? clocks->unscaledNow - std::fmod(clocks->unscaledNow, clocks->fixedDelta)
+                                  : clocks->unscaledNow;
 }
 
 void Advance(double seconds) {
-    ++frame;
-    unscaledDelta = seconds;
-    unscaledNow += seconds;
-    delta = seconds * Scale();
-    now += delta;
+    ++clocks->frame;
+    clocks->unscaledDelta = seconds;
+    clocks->unscaledNow += seconds;
+    clocks->delta = seconds * Scale();
+    clocks->now += clocks->delta;
 }
 
 }  // namespace Time
