@@ -14,6 +14,7 @@
 #include <numbers>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
@@ -22,12 +23,20 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_file.h"
+#include "player/audio_names.h"
 
 namespace {
 
-constexpr std::array<const char*, 20> kCast = {
-    "Thumpo",  "Snix",  "Tikka",  "Bongle",  "Shusha", "Wubb",     "Parpo", "Plonk", "Keeva", "Strummel",
-    "Wheezel", "Nimba", "Glimmy", "Marimbo", "Tootle", "Brassica", "Zipp",  "Oolu",  "Fweet", "Scatterly"};
+// The characters, named as their Normal loops are in the sound names, in that order.
+const std::vector<std::string> kCast = [] {
+    constexpr std::string_view kEnding = "BeatNormal";
+    std::vector<std::string> names;
+    for (const eSoundName sound : EnumValues<eSoundName>()) {
+        const std::string key = EnumName(sound);
+        if (key.ends_with(kEnding)) names.push_back(key.substr(0, key.size() - kEnding.size()));
+    }
+    return names;
+}();
 
 constexpr int kRate = Audio::kSampleRate;
 constexpr int kWindow = 2048, kHop = 512;
@@ -254,7 +263,7 @@ int main(int count, char** values) try {
     flat.fill(1);
     const Bands phone = PhoneResponse();
     std::vector<Voice> recorded, small;
-    for (const char* name : kCast) {
+    for (const std::string& name : kCast) {
         const auto frames =
             Spectrogram(ReadMono(Resources::Path(fmt::format("audio/{}BeatNormal.ogg", name))));
         recorded.push_back(Listen(frames, flat));

@@ -1,15 +1,14 @@
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "bake/music/score.h"
+#include "content/cast.h"
 
 namespace bake::music {
 namespace {
@@ -23,11 +22,7 @@ struct Part {
 };
 
 Part Read(const std::string& name) {
-    const std::string file = std::string(BOPPLET_CONTENT) + "/music/loops/" + name + "BeatNormal.score";
-    std::ifstream stream(file);
-    std::stringstream text;
-    text << stream.rdbuf();
-    const Score score = ParseScore(text.str(), file);
+    const Score score = cast::ReadLoop(name + "BeatNormal");
     const Track& track = score.tracks.at(0);
     Part part{name};
     std::vector<int> keys;
@@ -51,9 +46,11 @@ bool StrikeApart(const Part& one, const Part& other) {
 // A round of Guess Voice often holds two of the three basses, so each keeps a register and a rhythm of
 // its own.
 TEST(Loops, TheBassesKeepApartInRegisterAndRhythm) {
-    const Part basses[] = {Read("Wubb"), Read("Parpo"), Read("Plonk")};
-    for (size_t a = 0; a < std::size(basses); ++a) {
-        for (size_t b = a + 1; b < std::size(basses); ++b) {
+    std::vector<Part> basses;
+    for (const std::string& name : cast::Playing("bass")) basses.push_back(Read(name));
+    ASSERT_GE(basses.size(), 3u);
+    for (size_t a = 0; a < basses.size(); ++a) {
+        for (size_t b = a + 1; b < basses.size(); ++b) {
             const Part &one = basses[a], &other = basses[b];
             EXPECT_TRUE(StrikeApart(one, other)) << one.name << " and " << other.name;
             EXPECT_GE(std::abs(one.middle - other.middle), 5) << one.name << " and " << other.name;
@@ -64,10 +61,11 @@ TEST(Loops, TheBassesKeepApartInRegisterAndRhythm) {
 // The melodies take turns in the same halves of the bar, so each needs a figure of its own to be known
 // by ear.
 TEST(Loops, TheMelodiesStrikeEachOnStepsOfTheirOwn) {
-    const Part melodies[] = {Read("Marimbo"), Read("Tootle"), Read("Brassica"),
-                             Read("Oolu"),    Read("Fweet"),  Read("Scatterly")};
-    for (size_t a = 0; a < std::size(melodies); ++a)
-        for (size_t b = a + 1; b < std::size(melodies); ++b)
+    std::vector<Part> melodies;
+    for (const std::string& name : cast::Playing("melody")) melodies.push_back(Read(name));
+    ASSERT_GE(melodies.size(), 6u);
+    for (size_t a = 0; a < melodies.size(); ++a)
+        for (size_t b = a + 1; b < melodies.size(); ++b)
             EXPECT_TRUE(StrikeApart(melodies[a], melodies[b]))
                 << melodies[a].name << " and " << melodies[b].name;
 }

@@ -1,31 +1,28 @@
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <map>
 #include <numeric>
 #include <span>
 
 #include <gtest/gtest.h>
 #include <sndfile.hh>
 
+#include "content/cast.h"
 #include "engine/assets/resources.h"
+#include "support/loudness.h"
 
 namespace {
 
 constexpr int kRate = 48000;
 constexpr int kStageSlots = 7;
 
-const std::string kCast[] = {"Thumpo", "Snix",     "Tikka",    "Bongle",  "Shusha", "Wubb",     "Parpo",
-                             "Plonk",  "Keeva",    "Strummel", "Wheezel", "Nimba",  "Glimmy",   "Marimbo",
-                             "Tootle", "Brassica", "Zipp",     "Oolu",    "Fweet",  "Scatterly"};
 const std::string kInterfaceKeys[] = {
     "ButtonClick",   "CollectCoin",    "CollectDiamond", "Tick",        "Lose",       "Victory",
     "SuccessReward", "SelectItem",     "StepComplete",   "SpendCoin",   "CoinMove",   "EarnCoin",
     "ThreeTwoOneGo", "ClockCountdown", "CorrectAnswer",  "WrongAnswer", "CardShuffle"};
 
-std::vector<std::string> StageLoopKeys() {
-    std::vector<std::string> keys;
-    for (const std::string& name : kCast) keys.insert(keys.end(), {name + "BeatNormal", name + "BeatHorror"});
-    return keys;
-}
+using cast::StageLoopKeys;
 
 // Left and right samples in turn.
 std::vector<float> Decode(const std::string& key) {
@@ -66,13 +63,44 @@ TEST(Sound, EveryKeyHasARowAndAnAudibleClip) {
         ASSERT_TRUE(row != rows.end() && !row->track.resourcePaths.empty()) << key;
         for (const std::string& path : row->track.resourcePaths) {
             const float peak = Peak(Decode(path));
-            EXPECT_TRUE(peak > 0.1f && peak < 0.6f) << path << " peaks at " << peak;
+            EXPECT_TRUE(peak > 0.05f && peak < 0.6f) << path << " peaks at " << peak;
         }
     };
     const auto table = Resources::Load<Table>("AudioTable");
     check(table.musicTracksSerializers, "BGM");
     for (const std::string& key : kInterfaceKeys) check(table.soundTracksSerializers, key);
     for (const std::string& key : StageLoopKeys()) check(table.soundTracksSerializers, key);
+}
+
+// Mixed from their first samples, as sounds started in one frame are.
+std::vector<float> Together(std::initializer_list<std::string> keys) {
+    std::vector<float> mix;
+    for (const std::string& key : keys) {
+        const std::vector<float> samples = Decode(key);
+        mix.resize(std::max(mix.size(), samples.size()));
+        for (size_t i = 0; i < samples.size(); ++i) mix[i] += samples[i];
+    }
+    return mix;
+}
+
+// One level through the game, that of Home's tune. Every loop is also a clue that a child turns the phone
+// up to hear, so the answer that follows must not blast them.
+TEST(Sound, TheGameIsHeardAtTheLevelOfHomesTune) {
+    const double home = Loudness(Decode("BGM"));
+    std::map<std::string, double> clues;
+    for (const std::string& key : StageLoopKeys()) {
+        clues[key] = Loudness(Decode(key));
+        EXPECT_NEAR(clues[key], home, 2) << key;
+    }
+    for (const std::string& key : kInterfaceKeys) EXPECT_NEAR(Loudness(Decode(key)), home, 2) << key;
+
+    // A right answer's two jingles begin together; the lose popup's follows a wrong one 3 s later.
+    const double right = Loudness(Together({"CorrectAnswer", "Victory"}));
+    const double wrong = Loudness(Decode("WrongAnswer"));
+    for (const auto& [key, clue] : clues) {
+        EXPECT_LE(right, clue + 3) << key;
+        EXPECT_LE(wrong, clue + 3) << key;
+    }
 }
 
 TEST(Sound, StageLoopsFillTheCycleAndStrikeNothingInTheLeadIn) {
@@ -121,9 +149,8 @@ std::vector<bool> Sounding(const std::vector<float>& samples) {
 }
 
 TEST(Sound, MelodiesLeaveRoomForEachOther) {
-    const std::string kMelodies[] = {"Marimbo", "Tootle", "Brassica", "Oolu", "Fweet", "Scatterly"};
     std::vector<std::vector<bool>> melodies;
-    for (const std::string& name : kMelodies) {
+    for (const std::string& name : cast::Playing("melody")) {
         for (const std::string& key : {name + "BeatNormal", name + "BeatHorror"}) {
             melodies.push_back(Sounding(Decode(key)));
             const double share = std::ranges::count(melodies.back(), true) / double(melodies.back().size());

@@ -103,6 +103,25 @@ TEST_F(BeatStageTest, MuteAndSolo) {
     }
 }
 
+// Copies of one loop are heard once, through a gain of the echo's own: a volume set on a slot outlasts it.
+TEST_F(BeatStageTest, CopiesOfALoopAreHeardOnceAndKeepTheVolumeSetOnThem) {
+    Open();
+    Card(1).typeMixModer.songname = Card(0).typeMixModer.songname;
+    Fill(0);
+    Fill(1);
+    RunSeconds(10);
+    for (const int key : {0, 1}) Slot(key).audioObjectController->SetVolume(0.5f);
+    RunFrames(2);
+    EXPECT_EQ(Sound(0).gain, 1);
+    EXPECT_EQ(Sound(1).gain, 0);
+
+    // Muted, the first copy hands its sound over.
+    Slot(0).SoundBtnClick();
+    RunFrames(2);
+    EXPECT_EQ(Sound(1).gain, 1);
+    for (const int key : {0, 1}) EXPECT_EQ(Sound(key).volume, 0.5f) << key;
+}
+
 TEST_F(BeatStageTest, ACardFillsOneEmptySlot) {
     Open();
     EXPECT_EQ(Card(1).Head->model->GetSkeleton().SkinName(), "head6_nor") << "its tab began hidden";

@@ -54,8 +54,9 @@ Speaker::Settings SettingsOf(const Playback& playback) {
     const AudioSource& source = *playback.source;
     const bool ending = !playback.oneShot && !source.loop && playback.position > 0 &&
                         playback.clip.Length() - playback.position < kEndFadeSeconds;
-    const float gain = std::clamp(source.volume, 0.f, 1.f) * std::max(playback.volumeScale, 0.f) *
-                       AudioMixer::Main().Gain(source.group) * Audio::ListenerVolume();
+    const float gain = std::clamp(source.volume, 0.f, 1.f) * std::clamp(source.gain, 0.f, 1.f) *
+                       std::max(playback.volumeScale, 0.f) * AudioMixer::Main().Gain(source.group) *
+                       Audio::ListenerVolume();
     return {source.mute || ending ? 0 : gain, std::max(source.pitch, 0.f), Loops(playback)};
 }
 

@@ -83,5 +83,5 @@ void AudioSource::GetSpectrum(std::span<float> bands) {
         spectrum_ = std::make_unique<SpectrumReader>(clip_, bands.size());
     }
     spectrum_->Read(playback->position, bands);
-    for (float& band : bands) band *= volume;
+    for (float& band : bands) band *= volume * gain;
 }

@@ -20,6 +20,8 @@ public:
     bool loop = false;
     bool mute = false;
     float volume = 1;
+    // A second factor, 0 to 1, for a mix of the game's own to set without losing what `volume` says.
+    float gain = 1;
     float pitch = 1;
     // The game is flat: every sound is heard from the middle, whatever this says.
     float spatialBlend = 0;

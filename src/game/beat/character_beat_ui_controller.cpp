@@ -59,8 +59,10 @@ void Slot::OnStart() {
 }
 
 // The dance takes its time from the sound. By itself it would slip at each restart, and stop while muted.
+// An echo is silenced through the source's own gain, which leaves any volume set on the slot alone.
 void Slot::OnLateUpdate() {
-    audioObjectController->SetVolume(EchoesAnother() ? 0 : 1);
+    if (audioObjectController && audioObjectController->audioSource)
+        audioObjectController->audioSource->gain = EchoesAnother() ? 0 : 1;
     const float time = SongTime();
     if (time < 0) return;
     for (BodyPart* part : Parts().All()) {

@@ -1,6 +1,10 @@
 #include "bake/music/levels.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <ebur128.h>
 
 namespace bake::music {
 namespace {
@@ -41,8 +45,8 @@ float Peak(const Audio& audio) {
     return peak;
 }
 
-double Loudness(const Audio& audio) {
-    // The broadcast measure: no rumble, 4 dB more treble, windows of 400 ms every 100 ms.
+double Weight(const Audio& audio) {
+    // After the broadcast measure: no rumble, 4 dB more treble, windows of 400 ms every 100 ms.
     constexpr size_t kHop = kSampleRate / 10, kHopsPerWindow = 4;
     std::vector<double> hops(audio.size() / kHop + kHopsPerWindow);
     for (size_t side : {0, 1}) {
@@ -67,12 +71,30 @@ double Loudness(const Audio& audio) {
     return -0.691 + 10 * std::log10(sum / count);
 }
 
-void Master(Audio& audio, double loudness, double ceiling, bool loops) {
+double Loudness(const Audio& audio) {
+    const std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> meter(
+        ebur128_init(2, kSampleRate, EBUR128_MODE_I), [](ebur128_state* state) { ebur128_destroy(&state); });
+    Audio padded(std::max(audio.size(), Frames(0.4)));
+    std::ranges::copy(audio, padded.begin());
+    double loudness = 0;
+    if (!meter || ebur128_add_frames_float(meter.get(), padded[0].data(), padded.size()) != EBUR128_SUCCESS ||
+        ebur128_loudness_global(meter.get(), &loudness) != EBUR128_SUCCESS)
+        throw std::runtime_error("the loudness meter failed");
+    return loudness;
+}
+
+void Master(Audio& audio, double weight, double ceiling, bool loops) {
     const double mostGain = ceiling / Peak(audio) * Gain(kMostDucking);
-    double gain = std::min(Gain(loudness - Loudness(audio)), mostGain);
-    // Ducking takes some loudness away, so try once and make up for it.
-    gain = std::min(gain * Gain(loudness - Loudness(Limited(audio, gain, ceiling, loops))), mostGain);
+    double gain = std::min(Gain(weight - Weight(audio)), mostGain);
+    // Ducking takes some weight away, so try once and make up for it.
+    gain = std::min(gain * Gain(weight - Weight(Limited(audio, gain, ceiling, loops))), mostGain);
     audio = Limited(std::move(audio), gain, ceiling, loops);
+}
+
+void Level(Audio& audio, double loudness) {
+    const auto gain = static_cast<float>(Gain(loudness - Loudness(audio)));
+    for (Frame& frame : audio)
+        for (float& sample : frame) sample *= gain;
 }
 
 }  // namespace bake::music

@@ -48,7 +48,7 @@ Audio Render(const Score& score, const std::filesystem::path& soundBank) {
         FadeOut(audio, tail);
 
         // Tracks start out equally loud, so that `level` means the same on every instrument.
-        const float gain = static_cast<float>(Gain(track.level - Loudness(audio)));
+        const float gain = static_cast<float>(Gain(track.level - Weight(audio)));
         const size_t offset = loops ? Frames(kLeadInSeconds - track.early / 1000) : 0;
         for (size_t i = 0; i < audio.size(); ++i) {
             Frame& frame = mix[(offset + i) % mix.size()];  // a loop's tail wraps round to its start
@@ -56,7 +56,8 @@ Audio Render(const Score& score, const std::filesystem::path& soundBank) {
         }
     }
     if (!loops) TrimSilence(mix);
-    Master(mix, score.role.loudness, score.role.ceiling, loops);
+    Master(mix, score.role.weight, score.role.ceiling, loops);
+    Level(mix, score.role.loudness);
     return mix;
 }
 

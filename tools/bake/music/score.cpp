@@ -30,18 +30,22 @@ constexpr int kSoft = 72, kPlain = 98, kAccent = 118;
 constexpr std::string_view kStageNotes[kStageBars] = {"ACDEG", "FGACD", "CDEGA", "GABDE"};
 constexpr std::string_view kOctave = "C.D.EF.G.A.B";
 
-// Seven stage loops play at once and nothing limits their sum, hence their low ceilings.
+// The whole game is heard at about one level, that of the tune. A stage loop is also a quiz's clue, so the
+// roles' loops differ by a decibel or so, enough to keep the band's balance. Feedback sits a little under
+// the tune, since an answer's two jingles sound together, and taps lie below it.
+// Seven stage loops play at once and nothing limits their sum: their weights and low ceilings shape their
+// punch, and their loudness keeps the seven clear of full scale.
 constexpr Role kRoles[] = {
-    {"drums", Form::StageLoop, -26.5, 0.19},
-    {"percussion", Form::StageLoop, -30, 0.14},
-    {"bass", Form::StageLoop, -26, 0.14, true},
-    {"chords", Form::StageLoop, -27.5, 0.14, true},
-    {"melody", Form::StageLoop, -25, 0.15, true},
-    {"sparkle", Form::StageLoop, -28, 0.14, true},
-    {"tune", Form::Loop, -22, 0.5},
-    {"ticker", Form::Loop, -27, 0.3},
-    {"jingle", Form::OneShot, -20, 0.45},
-    {"tap", Form::OneShot, -25, 0.3},
+    {"drums", Form::StageLoop, -27.5, -26.5, 0.19},
+    {"percussion", Form::StageLoop, -28.5, -30, 0.14},
+    {"bass", Form::StageLoop, -27, -26, 0.14, true},
+    {"chords", Form::StageLoop, -27.5, -27.5, 0.14, true},
+    {"melody", Form::StageLoop, -26.5, -25, 0.15, true},
+    {"sparkle", Form::StageLoop, -28, -28, 0.14, true},
+    {"tune", Form::Loop, -27.5, -22, 0.5},
+    {"ticker", Form::Loop, -28.5, -27, 0.3},
+    {"jingle", Form::OneShot, -28.5, -20, 0.45},
+    {"tap", Form::OneShot, -29, -25, 0.3},
 };
 
 struct Setting {

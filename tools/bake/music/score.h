@@ -16,8 +16,9 @@ struct Role {
 
     std::string_view name;
     Form form = Form::OneShot;
-    double loudness = 0;  // LUFS
-    double ceiling = 1;   // the highest sample allowed
+    double loudness = 0;  // LUFS, as the player hears it
+    double weight = 0;    // how hard it is mastered against its ceiling, which shapes its punch
+    double ceiling = 1;   // the highest sample allowed while it is mastered
     bool followsChords = false;
 };
 

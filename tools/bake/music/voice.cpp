@@ -111,6 +111,32 @@ private:
     double delay_ = kMiddle;
 };
 
+// The puff itself, from the moment a note's consonant lets go until it has died away.
+class Puff {
+public:
+    // As strong as the note is, so that a soft note has a soft consonant.
+    void Start(const Burst& burst, float level, int velocity) {
+        filter_.Tune(burst.hertz, burst.sharpness);
+        left_ = burst.seconds;
+        strength_ = burst.strength * level * velocity / 127;
+        decay_ = std::exp(-3.0 / (burst.seconds * kSampleRate));
+    }
+    // A note that sets out without a consonant cuts the last one short.
+    void Stop() { left_ = 0; }
+
+    bool Sounding() const { return left_ > 0; }
+    double Step(Noise& noise) {
+        const double output = strength_ * filter_.Step(noise.Next()).band;
+        strength_ *= decay_;
+        left_ -= 1.0 / kSampleRate;
+        return output;
+    }
+
+private:
+    Filter filter_;
+    double left_ = 0, strength_ = 0, decay_ = 0;
+};
+
 }  // namespace
 
 bool CanSing(std::string_view syllable) {
@@ -119,27 +145,23 @@ bool CanSing(std::string_view syllable) {
 
 void Sing(Audio& audio, const std::vector<Note>& notes) {
     std::array<Filter, 3> filters;
-    Filter puff;
     Filter hiss(2500);
     Noise noise;
     Wander drift(1.5), tremble(25);
     Throat throat;
+    Puff puff;
     Shape mouth = kShapes[0];
-    double loudness = 0, burstLeft = 0, burstStrength = 0, burstDecay = 0;
+    double loudness = 0;
     float level = 0;
     for (const Frame& frame : audio) level = std::max(level, std::abs(frame[0] + frame[1]));
-    const Burst* burst = nullptr;
     size_t next = 0;
     for (size_t i = 0; i < audio.size(); ++i) {
         const double now = 1.0 * i / kSampleRate;
         if (next < notes.size() && now >= notes[next].start) {
-            if ((burst = BurstOf(notes[next]))) {
-                puff.Tune(burst->hertz, burst->sharpness);
-                burstLeft = burst->seconds;
-                // As strong as the note is, so that a soft note has a soft consonant.
-                burstStrength = burst->strength * level * notes[next].velocity / 127;
-                burstDecay = std::exp(-3.0 / (burst->seconds * kSampleRate));
-            }
+            if (const Burst* burst = BurstOf(notes[next]))
+                puff.Start(*burst, level, notes[next].velocity);
+            else
+                puff.Stop();
             ++next;
         }
         const Note& note = notes[next == 0 ? 0 : next - 1];
@@ -163,11 +185,7 @@ void Sing(Audio& audio, const std::vector<Note>& notes) {
             sum += kStrengths[f] * filters[f].Step(tone + air).band;
         }
         sum = sum * mouth.opening + 0.2 * hiss.Step(air).high;
-        if (burst && burstLeft > 0) {
-            sum += burstStrength * puff.Step(noise.Next()).band;
-            burstStrength *= burstDecay;
-            burstLeft -= 1.0 / kSampleRate;
-        }
+        if (puff.Sounding()) sum += puff.Step(noise);
         audio[i].fill(static_cast<float>(sum));
     }
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <span>
+
+// How loud 48 kHz stereo, left and right samples in turn, is heard: EBU R128's integrated loudness in LUFS.
+// A sound shorter than the measure's 400 ms window counts as though silence followed it.
+double Loudness(std::span<const float> stereo);
