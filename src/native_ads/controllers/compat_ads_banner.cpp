@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kBannerRetry = "BannerRetry";
 constexpr const char* kNoBanner = "Unexpected error: NativeBanner is null.";
 
 // The editor's banner counts as showing from the moment it has loaded, so ask the gate as well.
@@ -127,13 +126,15 @@ void CompatAdsManager::HandleNativeBannerLoadFailed(const std::string& adUnitId,
     OnNativeBannerLoadedFailed(retryCount, false, error);
     if (retryCount <= BannerSettings.MaxRetries) {
         const std::string retryId = CanUseHighFloorBanner() ? AllPricesBannerAdUnitId() : adUnitId;
-        RestartRoutine(kBannerRetry, RetryLoadNativeBanner(retryId, retryCount + 1, (retryCount + 1) * 2.f));
+        StartRetry(RetryLoadNativeBanner(retryId, retryCount + 1, (retryCount + 1) * 2.f), true);
     }
     _isNativeBannerAdLoading = _isNativeBannerRefreshing = false;
 }
 
 Routine CompatAdsManager::RetryLoadNativeBanner(std::string adUnitId, int loadCount, float seconds) {
+    const int loaded = bannersLoaded_;
     co_await Seconds(seconds);
+    if (bannersLoaded_ != loaded) co_return;
     LoadNativeBanner(adUnitId, false, loadCount);
 }
 
@@ -167,18 +168,20 @@ void CompatAdsManager::HandleNativeBannerDoubleLoadFailed(bool isCollapsible, in
     _isNativeBannerAdLoading = _isNativeBannerRefreshing = false;
     OnNativeBannerLoadedFailed(retries + 1, false, error);
     if (retries < BannerSettings.MaxRetries) {
-        RestartRoutine(kBannerRetry, ReloadNativeBannerDouble(isCollapsible, retries));
+        StartRetry(ReloadNativeBannerDouble(isCollapsible, retries), true);
     }
 }
 
 Routine CompatAdsManager::ReloadNativeBannerDouble(bool isCollapsible, int retryCount) {
+    const int loaded = bannersLoaded_;
     co_await Seconds(retryCount * 2.f + 2);
+    if (bannersLoaded_ != loaded) co_return;
     LoadNativeBannerDouble(isCollapsible, retryCount + 1);
 }
 
 // The new banner takes the old one's place on the screen, if it had one.
 void CompatAdsManager::SwapBanner(std::shared_ptr<BannerAd> previous, BannerAd& banner) {
-    StopRoutine(kBannerRetry);
+    ++bannersLoaded_;
     _isNativeBannerAdLoading = false;
     _isNativeBannerAdLoaded = true;
     EndRefresh();

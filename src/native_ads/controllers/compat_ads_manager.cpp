@@ -20,6 +20,12 @@ void CompatAdsManager::OnPurchaseRemoveAds() {
     _onNativeBannerLoadedOnceEvent.Clear();
 }
 
+void CompatAdsManager::StartRetry(Routine retry, bool stopHeld) {
+    if (stopHeld && !_currentRetryRoutine.empty()) StopRoutine(_currentRetryRoutine);
+    _currentRetryRoutine = "Retry" + std::to_string(++retriesStarted_);
+    StartRoutine(_currentRetryRoutine, std::move(retry));
+}
+
 bool CompatAdsManager::IsEditor() {
     return Device::IsEditor();
 }
