@@ -94,6 +94,28 @@ TEST_F(CompatAds, AFullScreenRetryStopsNothing) {
     EXPECT_EQ(Timeline("loadAd"), "a@0 f@1 a@2 a@6 a@12 a@20 ");
 }
 
+// Each failed client may still report a later load, but only the latest of each kind is worth hearing.
+TEST_F(CompatAds, OnlyTheLatestFailedClientOfEachKindIsKeptAndOnlyWhileTheManagerIs) {
+    Settings().ads = Ads::NoFill;
+    for (int round = 0; round < 8; ++round) {
+        manager->LoadNativeFullscreen();
+        manager->ShowNativeBanner();
+        RunSeconds(30);
+    }
+    EXPECT_EQ(ArgsOf("loadAd").size(), 48u);
+    EXPECT_EQ(AdLoad::KeptCount(), 2u);
+
+    bool loaded = false;
+    manager->OnNativeBannerLoaded = [&] { loaded = true; };
+    host->proxy.Call("onNativeAdLoaded");
+    Settle();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(AdLoad::KeptCount(), 1u);
+    manager->GetObject().Destroy();
+    Settle();
+    EXPECT_EQ(AdLoad::KeptCount(), 0u);
+}
+
 TEST_F(CompatAds, TheTwoIdBannerRetriesThriceAndAHideDropsItsPendingShow) {
     Settings().ads = Ads::NoFill;
     manager->UseNativeBannerMultiIds(true);

@@ -112,7 +112,7 @@ void CompatAdsManager::LoadNativeBanner(const std::string& nativeAdId, bool isCo
     Log::Info("NativeBanner loading : {}", nativeAdId);
     NativeBannerOptions.IsCollapsible = isCollapsible;
     LoadForController<NativeBanner>(
-        *this,
+        *this, bannerSlot_,
         [&](const auto& done) { NativeBanner::Load(nativeAdId, AdRequest(), NativeBannerOptions, done); },
         [this](const auto& banner) { SwapBanner(std::exchange(_nativeBanner, banner), *banner); },
         [this, nativeAdId, loadCount](const LoadFailure& failure) {
@@ -151,7 +151,7 @@ void CompatAdsManager::LoadNativeBannerDouble(bool isCollapsible, int retries) {
     const AdUnitIds& ids = _nativeBannerAdIds;
     Log::Info("NativeBannerDouble loading : {} {} {}", ids[0], ids[1], options.Position);
     LoadForController<NativeMultiIdBanner>(
-        *this,
+        *this, bannerSlot_,
         [&](const auto& done) { NativeMultiIdBanner::Load(ids[0], ids[1], AdRequest(), options, done); },
         [this](const auto& banner) {
             if (_useFakeCollapseButton) banner->UseFakeCollapseButton(true);

@@ -47,7 +47,7 @@ void CompatAdsManager::DestroyNativeFullScreen() {
 void CompatAdsManager::LoadNativeFullscreen(const std::string& nativeAdId, int loadCount) {
     if (IsEditor() || fullscreenReloading_ || std::exchange(_isNativeFullscreenLoading, true)) return;
     LoadForController<NativeFull>(
-        *this, [&](const auto& done) { NativeFull::Load(nativeAdId, AdRequest(), done); },
+        *this, fullscreenSlot_, [&](const auto& done) { NativeFull::Load(nativeAdId, AdRequest(), done); },
         [this](const auto& full) { HandleNativeFullscreenLoaded(full); },
         [this, nativeAdId, loadCount](const LoadFailure& failure) {
             HandleNativeFullscreenLoadFailed(nativeAdId, loadCount, failure);

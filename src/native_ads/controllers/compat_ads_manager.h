@@ -189,6 +189,9 @@ private:
     int retriesStarted_ = 0;
     int bannersLoaded_ = 0;  // of either kind
     int fullscreensLoaded_ = 0;
+
+    AdLoad::Slot bannerSlot_;  // of either kind
+    AdLoad::Slot fullscreenSlot_;
 };
 
 }  // namespace VSDK::Extensions::NativeAds
