@@ -25,6 +25,16 @@ protected:
     std::vector<bool> answers;
 };
 
+// The switch is off at every start, as after an app start, until the manager's first frame.
+TEST_F(CompatAds, ReportsComeToTheMainThreadFromTheManagersFirstFrame) {
+    Restart();
+    EXPECT_FALSE(NativeMobileAds::RaiseAdEventsOnMainThread);
+    SpawnWith<CompatAdsManager>();
+    EXPECT_FALSE(NativeMobileAds::RaiseAdEventsOnMainThread);
+    RunFrames(1);
+    EXPECT_TRUE(NativeMobileAds::RaiseAdEventsOnMainThread);
+}
+
 TEST_F(CompatAds, TheBannerShowsOnLoadCollapsesAndReports) {
     std::string heard;
     manager->OnNativeBannerShow = [&] { heard += "show "; };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/routine/time.h"
+#include "native_ads/native_mobile_ads.h"
 #include "services/local/java/local_java_host.h"
 #include "support/test_ad_fixture.h"
 
@@ -52,6 +53,8 @@ protected:
         TestAdFixture::SetUp();
         Services::Provide<JavaBridge>(host);
         host->start = Time::Now();
+        // As the ad manager's first frame does in the game, which is before any load.
+        NativeMobileAds::RaiseAdEventsOnMainThread = true;
     }
 
     std::vector<JavaArgs> ArgsOf(std::string_view method) const {

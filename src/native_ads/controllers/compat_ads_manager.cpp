@@ -5,6 +5,10 @@
 
 // The banner is in compat_ads_banner.cpp, the full-screen ad in compat_ads_fullscreen.cpp.
 
+void CompatAdsManager::OnStart() {
+    NativeMobileAds::RaiseAdEventsOnMainThread = true;
+}
+
 void CompatAdsManager::OnUpdate() {
     CheckRefreshNativeBanner();
     CheckAutoCollapse();

@@ -30,6 +30,8 @@ public:
         int MaxRetries = 3;
     };
 
+    // From here on the plug-in's reports reach the game on the main thread. The facade loads nothing before.
+    void OnStart() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
 
