@@ -23,7 +23,8 @@ struct Held {
 
 namespace {
 
-// Guards the lists and every slot's two fields. A client that is let go is destroyed after it is unlocked.
+// Guards the lists and every slot's two fields. What is let go is destroyed after it is unlocked: the locals
+// that take it are made before the lock.
 std::mutex keptMutex;
 std::vector<std::shared_ptr<void>> loading;
 std::map<std::type_index, std::shared_ptr<Held>> ownerless;
@@ -44,6 +45,11 @@ std::shared_ptr<void> TakeLoading(const void* client) {
     auto taken = std::move(*found);
     loading.erase(found);
     return taken;
+}
+
+// By owner, so that neither a client gone nor one at the same address can pass for it. Under the lock.
+bool IsLatest(const Held& held, const std::shared_ptr<void>& client) {
+    return !held.latest.owner_before(client) && !client.owner_before(held.latest);
 }
 
 // Under the lock.
@@ -72,12 +78,13 @@ void Abandon(const void* client) {
 }
 
 void Loaded(const std::weak_ptr<Held>& slot, const void* client) {
-    std::shared_ptr<void> letGo;
+    std::shared_ptr<void> wasLoading;
+    std::shared_ptr<void> wasFailed;
     std::shared_ptr<Held> held;
     const std::lock_guard lock(keptMutex);
-    letGo = TakeLoading(client);
+    wasLoading = TakeLoading(client);
     held = slot.lock();
-    if (held && held->failed.get() == client) SetFailed(*held, nullptr);
+    if (held && held->failed.get() == client) wasFailed = SetFailed(*held, nullptr);
 }
 
 void Failed(const std::weak_ptr<Held>& slot, const std::shared_ptr<void>& client) {
@@ -87,7 +94,7 @@ void Failed(const std::weak_ptr<Held>& slot, const std::shared_ptr<void>& client
     const std::lock_guard lock(keptMutex);
     wasLoading = TakeLoading(client.get());
     held = slot.lock();
-    if (held && held->latest.lock() == client) letGo = SetFailed(*held, client);
+    if (held && IsLatest(*held, client)) letGo = SetFailed(*held, client);
 }
 
 std::shared_ptr<Held> Ownerless(const std::type_info& kind) {
