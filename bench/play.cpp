@@ -5,7 +5,7 @@
 //   hide SECONDS     minimise the window for that long, and print how many frames were shown meanwhile
 //   save-mixes N     replace the saved mixes with that many
 //   frames           print what the frames have cost since the last such line
-//   memory           print the memory in use
+//   memory           print the memory in use, and how many native-ad clients wait for a load
 
 #include <algorithm>
 #include <ctime>
@@ -20,6 +20,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "memory.h"
+#include "native_ads/ad_load.h"
 #include "player/game_data.h"
 #include "scenes/app.h"
 
@@ -90,6 +91,7 @@ public:
             std::exchange(rasterising_, {}).Print("raster");
         } else if (command == "memory") {
             PrintMemory();
+            fmt::print("kept_ad_clients={}\n", AdLoad::KeptCount());
         } else {
             driver_.RunLine(line);
         }

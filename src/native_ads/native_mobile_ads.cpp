@@ -1,11 +1,15 @@
 #include "native_ads/native_mobile_ads.h"
 
 #include "engine/platform/device.h"
+#include "engine/process_state.h"
 #include "engine/routine/threads.h"
 #include "native_ads/android/client_factory.h"
 #include "native_ads/simulated/client_factory.h"
 
 namespace {
+
+// Off at every start, as on a phone, until the ad manager's first frame.
+const ProcessState::Starter switchStarts([] { NativeMobileAds::RaiseAdEventsOnMainThread = false; });
 
 namespace Platforms = VSDK::Mediation::AdmobNative;
 

@@ -17,8 +17,6 @@ using testing::ThrowsMessage;
 
 class AdObjects : public NativeAdsTest {
 protected:
-    AdObjects() { NativeMobileAds::RaiseAdEventsOnMainThread = true; }
-
     template <class Ad>
     static auto Into(std::vector<std::shared_ptr<Ad>>& ads) {
         return [&ads](std::shared_ptr<Ad> ad, const auto&) { ads.push_back(std::move(ad)); };

@@ -25,6 +25,16 @@ protected:
     std::vector<bool> answers;
 };
 
+// The switch is off at every start, as after an app start, until the manager's first frame.
+TEST_F(CompatAds, ReportsComeToTheMainThreadFromTheManagersFirstFrame) {
+    Restart();
+    EXPECT_FALSE(NativeMobileAds::RaiseAdEventsOnMainThread);
+    SpawnWith<CompatAdsManager>();
+    EXPECT_FALSE(NativeMobileAds::RaiseAdEventsOnMainThread);
+    RunFrames(1);
+    EXPECT_TRUE(NativeMobileAds::RaiseAdEventsOnMainThread);
+}
+
 TEST_F(CompatAds, TheBannerShowsOnLoadCollapsesAndReports) {
     std::string heard;
     manager->OnNativeBannerShow = [&] { heard += "show "; };
@@ -72,15 +82,48 @@ TEST_F(CompatAds, ASecondLoadTakesTheShownBannersPlace) {
     EXPECT_EQ(AllActive("TestAdNativeBanner").size(), 1u);
 }
 
-TEST_F(CompatAds, BannerAndFullScreenRetriesRunSideBySide) {
+// One retry is held at a time: a banner retry stops it, a pending full-screen retry included.
+TEST_F(CompatAds, ABannerRetryStopsTheFullScreenRetryThatWasHeld) {
     Settings().ads = Ads::NoFill;
     manager->UseHighFloorBanner();
     manager->UseHighFloorFullscreen();
     manager->LoadNativeFullscreen();
     manager->LoadNativeBanner(false);
     RunSeconds(60);
-    EXPECT_EQ(Timeline("loadAd"), "g@0 a@0 f@2 b@2 f@6 b@6 f@12 b@12 f@20 b@20 ");
+    EXPECT_EQ(Timeline("loadAd"), "g@0 a@0 b@2 b@6 b@12 b@20 ");
     EXPECT_THAT(failures, ElementsAre(0, 1, 2, 3, 4));
+}
+
+// It takes the banner's place as the one held and lets that run on; the banner's next retry stops it.
+TEST_F(CompatAds, AFullScreenRetryStopsNothing) {
+    Settings().ads = Ads::NoFill;
+    manager->LoadNativeBanner(false);
+    RunSeconds(1);
+    manager->LoadNativeFullscreen();
+    RunSeconds(60);
+    EXPECT_EQ(Timeline("loadAd"), "a@0 f@1 a@2 a@6 a@12 a@20 ");
+}
+
+// Each failed client may still report a later load, but only the latest of each kind is worth hearing.
+TEST_F(CompatAds, OnlyTheLatestFailedClientOfEachKindIsKeptAndOnlyWhileTheManagerIs) {
+    Settings().ads = Ads::NoFill;
+    for (int round = 0; round < 8; ++round) {
+        manager->LoadNativeFullscreen();
+        manager->ShowNativeBanner();
+        RunSeconds(30);
+    }
+    EXPECT_EQ(ArgsOf("loadAd").size(), 48u);
+    EXPECT_EQ(AdLoad::KeptCount(), 2u);
+
+    bool loaded = false;
+    manager->OnNativeBannerLoaded = [&] { loaded = true; };
+    host->proxy.Call("onNativeAdLoaded");
+    Settle();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(AdLoad::KeptCount(), 1u);
+    manager->GetObject().Destroy();
+    Settle();
+    EXPECT_EQ(AdLoad::KeptCount(), 0u);
 }
 
 TEST_F(CompatAds, TheTwoIdBannerRetriesThriceAndAHideDropsItsPendingShow) {
@@ -176,6 +219,17 @@ TEST_F(CompatAds, ASuccessCancelsTheRetrySoThatTheCloseIsHeard) {
     EXPECT_EQ(Timeline("loadAd"), "f@0 a@0 g@0 b@0 ");
     Tap("btnCloseAd");
     EXPECT_THAT(answers, ElementsAre(true));
+}
+
+// With no banner retry to stop it, the full-screen retry would load a second ad over the one that came.
+TEST_F(CompatAds, AFullScreenSuccessCancelsItsOwnRetry) {
+    Settings().ads = Ads::NoFill;
+    manager->LoadNativeFullscreen();
+    Settle();
+    Settings().ads = Ads::Fill;
+    manager->LoadNativeFullscreen();
+    RunSeconds(5);
+    EXPECT_EQ(Timeline("loadAd"), "f@0 g@0 ");
 }
 
 TEST_F(CompatAds, AShowLoadsAgainAfterTheReloadHasFailedForGood) {

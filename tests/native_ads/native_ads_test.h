@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <set>
 
 #include "engine/routine/time.h"
+#include "native_ads/native_mobile_ads.h"
 #include "services/local/java/local_java_host.h"
 #include "support/test_ad_fixture.h"
 
@@ -12,7 +14,7 @@ public:
     struct Call {
         std::string method;
         JavaArgs args;
-        double time;
+        double time;  // since the start
     };
 
     JavaObject New(std::string_view className, const JavaArgs& args) override {
@@ -27,13 +29,15 @@ public:
     std::set<std::string, std::less<>> failing;
     // The callback of the ad made last.
     JavaObject proxy;
+    // The game time that the calls are told from.
+    double start = 0;
 
 private:
     struct Tap : JavaPeer {
         Tap(TappedHost& owner, JavaObject object) : host(owner), tapped(std::move(object)) {}
 
         JavaValue Call(std::string_view method, const JavaArgs& args) override {
-            host.calls.push_back({std::string(method), args, Time::Now()});
+            host.calls.push_back({std::string(method), args, Time::Now() - host.start});
             if (host.failing.contains(method)) throw JavaException("broken");
             return tapped.Peer().Call(method, args);
         }
@@ -48,6 +52,9 @@ protected:
     void SetUp() override {
         TestAdFixture::SetUp();
         Services::Provide<JavaBridge>(host);
+        host->start = Time::Now();
+        // As the ad manager's first frame does in the game, which is before any load.
+        NativeMobileAds::RaiseAdEventsOnMainThread = true;
     }
 
     std::vector<JavaArgs> ArgsOf(std::string_view method) const {
@@ -58,12 +65,14 @@ protected:
         return found;
     }
 
-    // The first argument and the whole second of each call: "a@0 b@2 ".
+    // The first argument and the whole second of each call since the test began: "a@0 b@2 ".
     std::string Timeline(std::string_view method) const {
         std::string line;
         for (const auto& call : host->calls) {
             if (call.method != method) continue;
-            line += call.args[0].As<std::string>() + "@" + std::to_string(static_cast<int>(call.time)) + " ";
+            // Sixty frames add up to a hair more or less than a second.
+            const int second = static_cast<int>(std::floor(call.time + 1e-6));
+            line += call.args[0].As<std::string>() + "@" + std::to_string(second) + " ";
         }
         return line;
     }

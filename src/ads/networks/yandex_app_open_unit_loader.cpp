@@ -24,8 +24,9 @@ void Report(Tracking::AdState state) {
     ReportAdState(kFormat, state, kMediation, kNetwork);
 }
 
-// With a point, whatever the device's language, and blanks around and a sign before it as the invariant
-// culture allows them. 0 when the text is no number.
+// Whatever the device's language, the forms read are a sign, digits with a point for the fraction (".5" and
+// "5." too) and an exponent ("1.5e-3"), with blanks around. Anything else reads as 0: commas, group
+// separators, hex, infinities, NaN, a second sign or other text after the number.
 double ParseDecimal(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\n\v\f\r";
     const auto first = text.find_first_not_of(kBlanks);

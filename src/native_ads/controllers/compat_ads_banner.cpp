@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kBannerRetry = "BannerRetry";
 constexpr const char* kNoBanner = "Unexpected error: NativeBanner is null.";
 
 // The editor's banner counts as showing from the moment it has loaded, so ask the gate as well.
@@ -113,7 +112,7 @@ void CompatAdsManager::LoadNativeBanner(const std::string& nativeAdId, bool isCo
     Log::Info("NativeBanner loading : {}", nativeAdId);
     NativeBannerOptions.IsCollapsible = isCollapsible;
     LoadForController<NativeBanner>(
-        *this,
+        *this, bannerSlot_,
         [&](const auto& done) { NativeBanner::Load(nativeAdId, AdRequest(), NativeBannerOptions, done); },
         [this](const auto& banner) { SwapBanner(std::exchange(_nativeBanner, banner), *banner); },
         [this, nativeAdId, loadCount](const LoadFailure& failure) {
@@ -127,13 +126,15 @@ void CompatAdsManager::HandleNativeBannerLoadFailed(const std::string& adUnitId,
     OnNativeBannerLoadedFailed(retryCount, false, error);
     if (retryCount <= BannerSettings.MaxRetries) {
         const std::string retryId = CanUseHighFloorBanner() ? AllPricesBannerAdUnitId() : adUnitId;
-        RestartRoutine(kBannerRetry, RetryLoadNativeBanner(retryId, retryCount + 1, (retryCount + 1) * 2.f));
+        StartRetry(RetryLoadNativeBanner(retryId, retryCount + 1, (retryCount + 1) * 2.f), true);
     }
     _isNativeBannerAdLoading = _isNativeBannerRefreshing = false;
 }
 
 Routine CompatAdsManager::RetryLoadNativeBanner(std::string adUnitId, int loadCount, float seconds) {
+    const int loaded = bannersLoaded_;
     co_await Seconds(seconds);
+    if (bannersLoaded_ != loaded) co_return;
     LoadNativeBanner(adUnitId, false, loadCount);
 }
 
@@ -150,7 +151,7 @@ void CompatAdsManager::LoadNativeBannerDouble(bool isCollapsible, int retries) {
     const AdUnitIds& ids = _nativeBannerAdIds;
     Log::Info("NativeBannerDouble loading : {} {} {}", ids[0], ids[1], options.Position);
     LoadForController<NativeMultiIdBanner>(
-        *this,
+        *this, bannerSlot_,
         [&](const auto& done) { NativeMultiIdBanner::Load(ids[0], ids[1], AdRequest(), options, done); },
         [this](const auto& banner) {
             if (_useFakeCollapseButton) banner->UseFakeCollapseButton(true);
@@ -167,18 +168,20 @@ void CompatAdsManager::HandleNativeBannerDoubleLoadFailed(bool isCollapsible, in
     _isNativeBannerAdLoading = _isNativeBannerRefreshing = false;
     OnNativeBannerLoadedFailed(retries + 1, false, error);
     if (retries < BannerSettings.MaxRetries) {
-        RestartRoutine(kBannerRetry, ReloadNativeBannerDouble(isCollapsible, retries));
+        StartRetry(ReloadNativeBannerDouble(isCollapsible, retries), true);
     }
 }
 
 Routine CompatAdsManager::ReloadNativeBannerDouble(bool isCollapsible, int retryCount) {
+    const int loaded = bannersLoaded_;
     co_await Seconds(retryCount * 2.f + 2);
+    if (bannersLoaded_ != loaded) co_return;
     LoadNativeBannerDouble(isCollapsible, retryCount + 1);
 }
 
 // The new banner takes the old one's place on the screen, if it had one.
 void CompatAdsManager::SwapBanner(std::shared_ptr<BannerAd> previous, BannerAd& banner) {
-    StopRoutine(kBannerRetry);
+    ++bannersLoaded_;
     _isNativeBannerAdLoading = false;
     _isNativeBannerAdLoaded = true;
     EndRefresh();

@@ -2,12 +2,6 @@
 
 #include "engine/platform/log.h"
 
-namespace {
-
-constexpr std::string_view kFullscreenRetry = "FullscreenRetry";
-
-}  // namespace
-
 void CompatAdsManager::UseHighFloorFullscreen() {
     if (MayUseHighFloor(_nativeFullscreen != nullptr, "fullscreen", _nativeFullscreenIds)) {
         _useHighFloorFullscreen = true;
@@ -53,7 +47,7 @@ void CompatAdsManager::DestroyNativeFullScreen() {
 void CompatAdsManager::LoadNativeFullscreen(const std::string& nativeAdId, int loadCount) {
     if (IsEditor() || fullscreenReloading_ || std::exchange(_isNativeFullscreenLoading, true)) return;
     LoadForController<NativeFull>(
-        *this, [&](const auto& done) { NativeFull::Load(nativeAdId, AdRequest(), done); },
+        *this, fullscreenSlot_, [&](const auto& done) { NativeFull::Load(nativeAdId, AdRequest(), done); },
         [this](const auto& full) { HandleNativeFullscreenLoaded(full); },
         [this, nativeAdId, loadCount](const LoadFailure& failure) {
             HandleNativeFullscreenLoadFailed(nativeAdId, loadCount, failure);
@@ -61,7 +55,7 @@ void CompatAdsManager::LoadNativeFullscreen(const std::string& nativeAdId, int l
 }
 
 void CompatAdsManager::HandleNativeFullscreenLoaded(std::shared_ptr<NativeFull> full) {
-    StopRoutine(kFullscreenRetry);
+    ++fullscreensLoaded_;
     _isNativeFullscreenLoading = fullscreenReloading_ = false;
     if (_nativeFullscreen) UnregisterNativeFullscreenEvents(*_nativeFullscreen);
     _nativeFullscreen = std::move(full);
@@ -79,7 +73,7 @@ void CompatAdsManager::HandleNativeFullscreenLoadFailed(const std::string& nativ
         Log::Error("Ads::CreateFullScreenBanner: OnAdFailedToLoad - {}",
                    failure.MessageOr("NativeFull is null"));
         if (loadCount <= FullscreenSettings.MaxRetries) {
-            RestartRoutine(kFullscreenRetry, RetryLoadNativeFullscreen(nativeAdId, loadCount));
+            StartRetry(RetryLoadNativeFullscreen(nativeAdId, loadCount), false);
         }
     }
 
@@ -91,8 +85,9 @@ void CompatAdsManager::HandleNativeFullscreenLoadFailed(const std::string& nativ
 }
 
 Routine CompatAdsManager::RetryLoadNativeFullscreen(std::string nativeAdId, int loadCount) {
+    const int loaded = fullscreensLoaded_;
     co_await Seconds(loadCount * 2.f + 2);
-    if (fullscreenPresented_) co_return;  // its close loads the next
+    if (fullscreensLoaded_ != loaded || fullscreenPresented_) co_return;  // its close loads the next
     LoadNativeFullscreen(CanUseHighFloorFullscreen() ? HighFloorFullscreenAdUnitId() : nativeAdId,
                          loadCount + 1);
 }

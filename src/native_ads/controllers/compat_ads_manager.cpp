@@ -5,6 +5,10 @@
 
 // The banner is in compat_ads_banner.cpp, the full-screen ad in compat_ads_fullscreen.cpp.
 
+void CompatAdsManager::OnStart() {
+    NativeMobileAds::RaiseAdEventsOnMainThread = true;
+}
+
 void CompatAdsManager::OnUpdate() {
     CheckRefreshNativeBanner();
     CheckAutoCollapse();
@@ -18,6 +22,12 @@ void CompatAdsManager::OnPurchaseRemoveAds() {
     HideNativeBanner();
     IsRemoveAdPurchased = true;
     _onNativeBannerLoadedOnceEvent.Clear();
+}
+
+void CompatAdsManager::StartRetry(Routine retry, bool stopHeld) {
+    if (stopHeld && !_currentRetryRoutine.empty()) StopRoutine(_currentRetryRoutine);
+    _currentRetryRoutine = "Retry" + std::to_string(++retriesStarted_);
+    StartRoutine(_currentRetryRoutine, std::move(retry));
 }
 
 bool CompatAdsManager::IsEditor() {

@@ -30,6 +30,8 @@ public:
         int MaxRetries = 3;
     };
 
+    // From here on the plug-in's reports reach the game on the main thread. The facade loads nothing before.
+    void OnStart() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
 
@@ -97,6 +99,10 @@ public:
 
 private:
     static bool IsEditor();
+    // The banner and the full-screen ad share one retry: a banner retry stops the one held, whichever kind it
+    // is, while a full-screen retry takes its place and lets it run on. Either kind's retry stands down once
+    // an ad of its kind has arrived since it began.
+    void StartRetry(Routine retry, bool stopHeld);
     // Logs why not.
     static bool MayUseHighFloor(bool alreadyLoaded, const char* adName, const AdUnitIds& ids);
 
@@ -180,6 +186,14 @@ private:
     bool _isNativeFullscreenLoading = false;  // into a new client
     bool fullscreenReloading_ = false;        // into the present one
     bool fullscreenPresented_ = false;        // from the show, delay included, to its close or failure
+
+    std::string _currentRetryRoutine;  // the name of the retry held
+    int retriesStarted_ = 0;
+    int bannersLoaded_ = 0;  // of either kind
+    int fullscreensLoaded_ = 0;
+
+    AdLoad::Slot bannerSlot_;  // of either kind
+    AdLoad::Slot fullscreenSlot_;
 };
 
 }  // namespace VSDK::Extensions::NativeAds

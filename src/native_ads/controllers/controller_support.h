@@ -44,11 +44,11 @@ struct LoadFailure {
 };
 
 // Calls `start` with a load callback and sorts what comes of it, a throw included. The results arrive on the
-// main thread, and not once the owner is gone.
+// main thread once the ad manager has had its first frame, and not once the owner is gone. A failed client
+// waits in the owner's slot for that kind.
 template <class Ad, class Start, class Loaded, class Failed>
-void LoadForController(const Referable& owner, Start start, Loaded loaded, Failed failed) {
-    // Every controller loads through here, so this is where the plug-in's reports move to the main thread.
-    NativeMobileAds::RaiseAdEventsOnMainThread = true;
+void LoadForController(const Referable& owner, const AdLoad::Slot& slot, Start start, Loaded loaded,
+                       Failed failed) {
     const auto sort = [loaded, failed](std::shared_ptr<Ad> ad, const std::optional<LoadAdError>& error) {
         if (error) {
             failed(LoadFailure{LoadFailure::Kind::Error, error->GetMessage(), error->ToString()});
@@ -59,7 +59,7 @@ void LoadForController(const Referable& owner, Start start, Loaded loaded, Faile
         }
     };
     try {
-        start(AdLoadCallback<Ad>(owner.WhileAlive(sort)));
+        start(AdLoadCallback<Ad>(owner.WhileAlive(sort), slot));
     } catch (const std::exception& error) {
         failed(LoadFailure{LoadFailure::Kind::Threw, error.what(), error.what()});
     }

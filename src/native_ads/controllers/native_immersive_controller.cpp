@@ -66,7 +66,7 @@ void NativeImmersiveController::Load(int retryCount) {
     NativeImmersive::Options options{{.Width = 1080, .Height = 350}, 1080, 1920};
     options.RefreshInterval = RefreshInterval;
     LoadForController<NativeImmersive>(
-        *this, [&](const auto& done) { NativeImmersive::Load(id, AdRequest(), options, done); },
+        *this, slot_, [&](const auto& done) { NativeImmersive::Load(id, AdRequest(), options, done); },
         [this](const auto& ad) { HandleLoaded(ad); },
         [this, id, retryCount](const LoadFailure& failure) { HandleLoadFailed(id, retryCount, failure); });
 }

@@ -68,6 +68,7 @@ private:
     bool _isShow = false;
     bool isReady_ = false;
     bool placing_ = false;  // SetView is waiting
+    AdLoad::Slot slot_;
 };
 
 }  // namespace VSDK::Extensions::NativeAds::Controllers

@@ -38,7 +38,7 @@ private:
         if ((_isAdLoading && loads_ == Loads::OneAtATime) || !CheckIds()) return;
         _isAdLoading = true;
         LoadForController<Ad>(
-            *this, [this](const AdLoadCallback<Ad>& done) { StartLoad(done); },
+            *this, slot_, [this](const AdLoadCallback<Ad>& done) { StartLoad(done); },
             [this](const std::shared_ptr<Ad>& ad) { HandleLoaded(ad); },
             [this, retryCount](const LoadFailure& failure) { HandleLoadFailed(retryCount, failure); });
     }
@@ -68,4 +68,5 @@ private:
     const char* noAdText_;
     bool _isAdLoading = false;
     OnceList<Ad&> onLoaded_;
+    AdLoad::Slot slot_;
 };
