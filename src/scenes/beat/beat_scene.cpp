@@ -36,7 +36,8 @@ struct Arrangement {
 };
 constexpr Arrangement kInARow{{kSlotSize.x * 4 + 2 * kSideRoom, kSlotSize.y * 2}, false};
 constexpr Arrangement kInPairs{{kBackPitch * 2 + kSlotSize.x + 2 * kSideRoom, kSlotSize.y * 3}, true};
-// Clear of the reach of the pair's dancers.
+// The speakers stand beside the riser's buttons, or clear of the reach of the first pair's dancers.
+constexpr float kRiserFlankX = 500;
 constexpr float kPairFlankX = kBackPitch / 2 + kSlotSize.x / 2 + kSideRoom + 74;
 
 struct Place {
@@ -51,7 +52,7 @@ Place RiserPlace(bool inPairs) {
 // Beside the riser, or beside the first pair, on the lawn.
 Place FlankPlace(float side, bool inPairs) {
     return inPairs ? Place{ui::kCenter, {side * kPairFlankX, 0}}
-                   : Place{ui::kCenter, {side * 500, kSlotSize.y / 2}};
+                   : Place{ui::kCenter, {side * kRiserFlankX, kSlotSize.y / 2}};
 }
 
 Place SlotPlace(int key, bool inPairs) {
