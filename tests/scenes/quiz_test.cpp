@@ -7,6 +7,8 @@
 #include "game/quiz/audio_visualizer.h"
 #include "game/quiz/guess_voice.h"
 #include "kit/screens/canvas_manager.h"
+#include "kit/widgets/toast_mgr.h"
+#include "scenes/common/theme.h"
 #include "scenes/game_test.h"
 #include "support/reports.h"
 
@@ -206,6 +208,13 @@ TEST_P(QuizToastTest, TheRewardsToastLeavesTheBoardAndTheButtonsInView) {
     EXPECT_FALSE(title.ActiveSelf());
     RunSeconds(3);
     EXPECT_TRUE(title.ActiveSelf());
+
+    // Elsewhere toasts show below the top bar again.
+    SceneLoadManager::Instance()->LoadSceneHome();
+    Drive("until HomeMenu");
+    const Transform& spot = *ToastMgr::Instance()->posSpawnToast;
+    EXPECT_LT(spot.Position().y,
+              spot.GetObject().Parent()->GetTransform().WorldRect().max.y - theme::kTopBarHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothQuizzes, QuizToastTest, testing::Values("GuessVoice", "GuessEmoji"));
