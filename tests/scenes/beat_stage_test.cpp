@@ -163,8 +163,8 @@ TEST_F(BeatStageTest, EveryDancerStaysOnTheScreenAtTheFrontRowsEnds) {
     EXPECT_LE(reach.max.x, screen.max.x);
 }
 
-// The window's pixels that a dancer covers, drawn alone.
-std::vector<Vec2> Pixels(const CharacterBeatUIController& slot, Window& window) {
+// The window's pixels that a dancer changes, drawn alone over `empty`, which has nothing drawn.
+std::vector<Vec2> Pixels(const CharacterBeatUIController& slot, Window& window, const Bitmap& empty) {
     DrawList list;
     list.Clear();
     for (BodyPart* part : slot.Parts().All()) {
@@ -172,8 +172,6 @@ std::vector<Vec2> Pixels(const CharacterBeatUIController& slot, Window& window) 
         part->model->Draw(list);
     }
     const Bitmap picture = window.Capture(list);
-    list.Clear();
-    const Bitmap empty = window.Capture(list);
     std::vector<Vec2> covered;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
@@ -207,16 +205,14 @@ TEST_F(BeatStageShapeTest, TheDancersGrowIntoATallScreenAndCoverNoButton) {
     Open();
     for (int key = 0; key < 7; ++key) Fill(key);
     RunSeconds(10);
-    // Each with the slot whose it is, if any.
-    std::vector<std::pair<const Object*, const Object*>> buttons;
+    std::vector<const Object*> buttons{FindActive("btnChangeScene")};
     for (const auto& [key, slot] : Menu().listCharacterBeatUIControl) {
         for (const Button* button : {slot->soundBtn.Get(), slot->headphoneBtn.Get(), slot->xBtn.Get()})
-            buttons.emplace_back(&button->GetObject(), &slot->GetObject());
+            buttons.push_back(&button->GetObject());
     }
     for (const Button* button : {Menu().backHomeBtn.Get(), Menu().settingBtn.Get(),
                                  Menu().replayBeatBtn.Get(), Menu().btnTutorial.Get()})
-        buttons.emplace_back(&button->GetObject(), nullptr);
-    buttons.emplace_back(FindActive("btnChangeScene"), nullptr);
+        buttons.push_back(&button->GetObject());
 
     float sizeAtNineBySixteen = 0;
     for (const Vec2 shape : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{540, 1260}, Vec2{720, 960}}) {
@@ -224,11 +220,14 @@ TEST_F(BeatStageShapeTest, TheDancersGrowIntoATallScreenAndCoverNoButton) {
         Screen::SetWindowSize(shape);
         RunFrames(2);
         Window window(Window::Kind::Offscreen, shape);
+        DrawList nothing;
+        nothing.Clear();
+        const Bitmap empty = window.Capture(nothing);
         float tallest = 0;
         for (int step = 0; step < 6; ++step) {
             RunSeconds(0.4);
             for (const auto& [key, slot] : Menu().listCharacterBeatUIControl) {
-                const std::vector<Vec2> pixels = Pixels(*slot, window);
+                const std::vector<Vec2> pixels = Pixels(*slot, window, empty);
                 ASSERT_FALSE(pixels.empty()) << key;
                 Rect reach{pixels.front(), pixels.front()};
                 for (const Vec2 pixel : pixels) {
@@ -238,8 +237,8 @@ TEST_F(BeatStageShapeTest, TheDancersGrowIntoATallScreenAndCoverNoButton) {
                 EXPECT_GT(reach.min.x, 1) << key;
                 EXPECT_LT(reach.max.x, shape.x - 1) << key;
                 tallest = std::max(tallest, reach.Height());
-                for (const auto& [button, owner] : buttons) {
-                    if (owner == &slot->GetObject() && button == &slot->xBtn->GetObject()) continue;
+                for (const Object* button : buttons) {
+                    if (button == &slot->xBtn->GetObject()) continue;
                     // What shows of it: a slot's buttons take touches further out than their faces.
                     const Object* shown = button->Find("face");
                     const Rect face = PixelsOf(shown ? *shown : *button);
