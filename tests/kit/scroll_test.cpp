@@ -36,7 +36,8 @@ protected:
             Input::Move(from + way * (static_cast<float>(frame) / frames));
         }
         Input::Release(from + way);
-        RunSeconds(2);
+        // A pager's snap runs beside the glide until that has died down.
+        RunSeconds(5);
     }
 
     Ref<Object> canvas;
@@ -100,6 +101,24 @@ TEST_F(PagerTest, AFastSwipeTurnsThePageAndASlowDragSnapsToTheNearest) {
     PostEvent(nullptr, EventID::ChangeCamera);
     RunSeconds(1);
     ExpectOn(2);
+}
+
+// The swipe's glide goes on beside the snap, which stops it only once it has arrived.
+TEST_F(PagerTest, TheSnapStopsTheGlideWhenItArrives) {
+    AddPager(Axis::Horizontal);
+    const Vec2 from = Screen::Size() / 2;
+    Input::Press(from);
+    for (int frame = 1; frame <= 6; ++frame) {
+        RunFrames();
+        Input::Move(from - Vec2{40.f * frame, 0});
+    }
+    Input::Release(from - Vec2{240, 0});
+    RunFrames(2);
+    EXPECT_LT(view->Velocity().x, -100);
+
+    RunSeconds(5);
+    ExpectOn(1);
+    EXPECT_EQ(view->Velocity(), Vec2{});
 }
 
 TEST_F(PagerTest, PagesUpwardsAndKeepsItsDotsWhenTheIconsDoNotMatch) {

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/beat/game_beat_menu.h"
@@ -177,6 +180,97 @@ TEST_F(BeatStageTest, EveryDancerStaysOnTheScreenAtTheFrontRowsEnds) {
     }
     EXPECT_GE(reach.min.x, screen.min.x);
     EXPECT_LE(reach.max.x, screen.max.x);
+}
+
+// The window's pixels that a dancer changes, drawn alone over `empty`, which has nothing drawn.
+std::vector<Vec2> Pixels(const CharacterBeatUIController& slot, Window& window, const Bitmap& empty) {
+    DrawList list;
+    list.Clear();
+    for (BodyPart* part : slot.Parts().All()) {
+        list.SetTintAndClip(kWhite, Rect{{-1e5f, -1e5f}, {1e5f, 1e5f}});
+        part->model->Draw(list);
+    }
+    const Bitmap picture = window.Capture(list);
+    std::vector<Vec2> covered;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color32 drawn = picture.At(x, y);
+            const Color32 under = empty.At(x, y);
+            const int change =
+                std::abs(drawn.r - under.r) + std::abs(drawn.g - under.g) + std::abs(drawn.b - under.b);
+            if (change > 96) covered.push_back({x + 0.5f, y + 0.5f});
+        }
+    }
+    return covered;
+}
+
+// In the window's pixels.
+Rect PixelsOf(const Object& object) {
+    const Rect world = object.GetTransform().WorldRect();
+    const Vec2 a = Screen::ToWindow(world.min);
+    const Vec2 b = Screen::ToWindow(world.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+class BeatStageShapeTest : public BeatStageTest {
+protected:
+    ~BeatStageShapeTest() override { Screen::SetWindowSize({540, 960}); }
+};
+
+// A tall phone shows as much of the stage as a 9:16 one of the same area, so its dancers are no smaller on
+// it. On every shape they stay on the screen and off every button but their own remove button, which sits
+// on the rim of their podium.
+TEST_F(BeatStageShapeTest, TheDancersGrowIntoATallScreenAndCoverNoButton) {
+    Open();
+    for (int key = 0; key < 7; ++key) Fill(key);
+    RunSeconds(10);
+    std::vector<const Object*> buttons{FindActive("btnChangeScene")};
+    for (const auto& [key, slot] : Menu().listCharacterBeatUIControl) {
+        for (const Button* button : {slot->soundBtn.Get(), slot->headphoneBtn.Get(), slot->xBtn.Get()})
+            buttons.push_back(&button->GetObject());
+    }
+    for (const Button* button : {Menu().backHomeBtn.Get(), Menu().settingBtn.Get(),
+                                 Menu().replayBeatBtn.Get(), Menu().btnTutorial.Get()})
+        buttons.push_back(&button->GetObject());
+
+    float sizeAtNineBySixteen = 0;
+    for (const Vec2 shape : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{540, 1260}, Vec2{720, 960}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::SetWindowSize(shape);
+        RunFrames(2);
+        Window window(Window::Kind::Offscreen, shape);
+        DrawList nothing;
+        nothing.Clear();
+        const Bitmap empty = window.Capture(nothing);
+        float tallest = 0;
+        for (int step = 0; step < 6; ++step) {
+            RunSeconds(0.4);
+            for (const auto& [key, slot] : Menu().listCharacterBeatUIControl) {
+                const std::vector<Vec2> pixels = Pixels(*slot, window, empty);
+                ASSERT_FALSE(pixels.empty()) << key;
+                Rect reach{pixels.front(), pixels.front()};
+                for (const Vec2 pixel : pixels) {
+                    reach = {{std::min(reach.min.x, pixel.x), std::min(reach.min.y, pixel.y)},
+                             {std::max(reach.max.x, pixel.x), std::max(reach.max.y, pixel.y)}};
+                }
+                EXPECT_GT(reach.min.x, 1) << key;
+                EXPECT_LT(reach.max.x, shape.x - 1) << key;
+                tallest = std::max(tallest, reach.Height());
+                for (const Object* button : buttons) {
+                    if (button == &slot->xBtn->GetObject()) continue;
+                    // What shows of it: a slot's buttons take touches further out than their faces.
+                    const Object* shown = button->Find("face");
+                    const Rect face = PixelsOf(shown ? *shown : *button);
+                    const auto over =
+                        std::ranges::count_if(pixels, [&](Vec2 pixel) { return face.Contains(pixel); });
+                    EXPECT_EQ(over, 0) << "dancer " << key << " over " << PathOf(*button);
+                }
+            }
+        }
+        const float size = tallest / std::sqrt(shape.x * shape.y);
+        if (shape == Vec2{540, 960}) sizeAtNineBySixteen = size;
+        EXPECT_GE(size, 0.99f * sizeAtNineBySixteen);
+    }
 }
 
 TEST_F(BeatStageTest, ARatingIsAskedForOnceTheStageHasBeenFullOftenEnough) {

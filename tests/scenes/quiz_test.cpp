@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/platform/screen.h"
 #include "engine/routine/time.h"
 #include "game/config/game_config.h"
 #include "game/quiz/audio_visualizer.h"
 #include "game/quiz/guess_voice.h"
 #include "kit/screens/canvas_manager.h"
+#include "kit/widgets/toast_mgr.h"
+#include "scenes/common/theme.h"
 #include "scenes/game_test.h"
 #include "support/reports.h"
 
@@ -178,6 +181,43 @@ TEST_F(QuizTest, RightAnswersAndLossesBothCountTowardsAnInterstitial) {
     EXPECT_EQ(Quiz().CurrentQuestion(), 2);
     EXPECT_EQ(Quiz().CurrentCountShowInterEndGame, 0);
 }
+
+class QuizToastTest : public QuizTest, public testing::WithParamInterface<const char*> {
+protected:
+    ~QuizToastTest() override { Screen::SetWindowSize({540, 960}); }
+};
+
+TEST_P(QuizToastTest, TheRewardsToastLeavesTheBoardAndTheButtonsInView) {
+    Open(GetParam(), R"({"adAutoCloseSeconds": 0.5})");
+    Drive("tap hintBtn\nuntil ToastDisplayItemController\nwait 0.5");
+    const Transform& toast = FindActive("ToastDisplayItemController")->GetTransform();
+    const Object& screen = Menu().GetObject();
+    const Object* keep[] = {screen.Find("ribbon"), screen.Find("board"), &Menu().backHomeBtn->GetObject(),
+                            &Menu().settingBtn->GetObject()};
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}}) {
+        Screen::SetWindowSize(window);
+        RunFrames(2);
+        ASSERT_TRUE(toast.GetObject().ActiveInHierarchy());
+        for (const Object* kept : keep) {
+            EXPECT_FALSE(toast.WorldRect().Overlaps(kept->GetTransform().WorldRect()))
+                << PathOf(*kept) << " at " << window.x << "x" << window.y;
+        }
+    }
+    // It takes the title's place, and gives it back.
+    const Object& title = *screen.Find("caption");
+    EXPECT_FALSE(title.ActiveSelf());
+    RunSeconds(3);
+    EXPECT_TRUE(title.ActiveSelf());
+
+    // Elsewhere toasts show below the top bar again.
+    SceneLoadManager::Instance()->LoadSceneHome();
+    Drive("until HomeMenu");
+    const Transform& spot = *ToastMgr::Instance()->posSpawnToast;
+    EXPECT_LT(spot.Position().y,
+              spot.GetObject().Parent()->GetTransform().WorldRect().max.y - theme::kTopBarHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothQuizzes, QuizToastTest, testing::Values("GuessVoice", "GuessEmoji"));
 
 TEST_F(QuizTest, TheSpectrumDancesToEverySong) {
     Open("GuessVoice");

@@ -5,7 +5,6 @@
 
 #include "ads/api.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/scroll_view.h"
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/popups/setting_popup.h"
 #include "game/start/scene_load_manager.h"
@@ -66,9 +65,7 @@ void GameBeatMenu::SpawnListSelectBeatItem() {
 }
 
 void GameBeatMenu::ShowNewestMix() {
-    // The saved cards are the content of a list that scrolls sideways.
-    if (auto* view = posSpawnSelectBeatItem->Parent()->Get<ScrollView>())
-        view->SetHorizontalNormalizedPosition(1);
+    if (savedCardsScroll) savedCardsScroll->SetHorizontalNormalizedPosition(1);
 }
 
 void GameBeatMenu::SpawnCard(Object& list, int index, const TypeMixModel& mix) {

@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "game/beat/character_beat_ui_controller.h"
 #include "game/config/data_mix.h"
 #include "kit/screens/base_ui.h"
@@ -47,6 +48,8 @@ public:
     // The parents of the saved and of the featured cards.
     Ref<Object> posSpawnSelectBeatItem;
     Ref<Object> posSpawnSelectBeatItemTrending;
+    // Moves the saved cards sideways.
+    Ref<ScrollView> savedCardsScroll;
     Ref<GridLayout> gridLayoutGroup;
     // The saved ones come first.
     std::vector<Ref<SelectBeatItemUIController>> listSelectBeatItemControl;

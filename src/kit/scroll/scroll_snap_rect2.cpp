@@ -40,10 +40,10 @@ void ScrollSnapRect2::OnUpdate() {
     if ((position - _lerpTo).Length() < 1) {
         position = _lerpTo;
         _lerp = false;
+        // Once there, the swipe's inertia would carry the content past the page.
+        _scrollRectComponent->StopMovement();
     }
     _container->SetAnchoredPosition(position);
-    // The swipe's inertia would carry the content past the page.
-    _scrollRectComponent->StopMovement();
     SetPageSelection(GetNearestPage());
 }
 

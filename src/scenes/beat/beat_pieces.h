@@ -20,9 +20,14 @@ inline constexpr float kTabHeight = 136;
 // The spooky theme or the spooky play mode has been chosen.
 bool IsSpooky();
 
-// Its spotlight goes into `lights`, a layer of the same size behind all slots. The menu needs its ring first.
-CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 anchor, Vec2 place,
-                                   const GameBeatMenu& menu);
+struct Slot {
+    CharacterBeatUIController& controller;
+    // Its spotlight, which stands in a layer of the arena's size behind all slots.
+    ui::Node light;
+};
+
+// The stage lays it out. The menu needs its ring first.
+Slot AddSlot(ui::Node arena, ui::Node lights, const GameBeatMenu& menu);
 // The tabs and their lists of cards.
 void AddMixTray(ui::Node panel, GameBeatMenu& menu);
 ui::Node AddHowToPlay(ui::Node screen);

@@ -1,5 +1,9 @@
 #include "scenes/beat/beat_scene.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "engine/assets/resources.h"
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/beat/game_beat_menu.h"
@@ -16,11 +20,91 @@ namespace {
 
 // Every loop, spooky or not, is four bars at 100 beats a minute.
 constexpr float kLoopSeconds = 9.6f;
-constexpr float kBackRowY = kSlotSize.y / 2;
-// On a tall screen the front row steps forward by up to this much.
-constexpr float kStepForward = 220;
-// The dancers reach out past their podiums, so the front row keeps this far from the sides.
+constexpr float kBackPitch = kSlotSize.x + 12;
+// The dancers reach out past their podiums, so the rows' ends keep this far from the sides.
 constexpr float kSideRoom = 64;
+constexpr float kMaxScale = 1.12f;
+// On a tall screen the rows move apart by up to this much.
+constexpr float kSpreading = 440;
+
+// Three on the riser and four in front fill a phone's width. A taller screen has the room for larger
+// dancers in rows of two, so the stage takes whichever shows them larger.
+struct Arrangement {
+    // The arena's size before it grows.
+    Vec2 size;
+    bool inPairs;
+};
+constexpr Arrangement kInARow{{kSlotSize.x * 4 + 2 * kSideRoom, kSlotSize.y * 2}, false};
+constexpr Arrangement kInPairs{{kBackPitch * 2 + kSlotSize.x + 2 * kSideRoom, kSlotSize.y * 3}, true};
+// The speakers stand beside the riser's buttons, or clear of the reach of the first pair's dancers.
+constexpr float kRiserFlankX = 500;
+constexpr float kPairFlankX = kBackPitch / 2 + kSlotSize.x / 2 + kSideRoom + 74;
+
+struct Place {
+    Vec2 anchor;
+    Vec2 centre;
+};
+
+Place RiserPlace(bool inPairs) {
+    return inPairs ? Place{ui::kTop, {0, -kSlotSize.y / 2}} : Place{ui::kCenter, {0, kSlotSize.y / 2}};
+}
+
+// Beside the riser, or beside the first pair, on the lawn.
+Place FlankPlace(float side, bool inPairs) {
+    return inPairs ? Place{ui::kCenter, {side * kPairFlankX, 0}}
+                   : Place{ui::kCenter, {side * kRiserFlankX, kSlotSize.y / 2}};
+}
+
+Place SlotPlace(int key, bool inPairs) {
+    if (key < 3) {
+        const Place riser = RiserPlace(inPairs);
+        return {riser.anchor, riser.centre + Vec2{(key - 1) * kBackPitch, 0}};
+    }
+    if (!inPairs) return {ui::kBottom, {(key - 4.5f) * kSlotSize.x, kSlotSize.y / 2}};
+    const float x = ((key - 3) % 2 - 0.5f) * kBackPitch;
+    return key < 5 ? Place{ui::kCenter, {x, 0}} : Place{ui::kBottom, {x, kSlotSize.y / 2}};
+}
+
+// Fits the arena into its room as the window changes, and places the riser and the slots with their lights.
+class StageLayout : public Component {
+public:
+    void OnEnable() override { Fit(); }
+    void OnLateUpdate() override { Fit(); }
+
+    Ref<Transform> riser;
+    std::vector<Ref<Transform>> flanks;
+    std::vector<Ref<Transform>> slots;
+    std::vector<Ref<Transform>> lights;
+
+private:
+    void Fit() {
+        const Vec2 room = GetObject().Parent()->GetTransform().Size();
+        const auto scaleFor = [&](const Arrangement& arrangement) {
+            return std::clamp(std::min(room.x / arrangement.size.x, room.y / arrangement.size.y), 0.f,
+                              kMaxScale);
+        };
+        const Arrangement& arrangement = scaleFor(kInPairs) > scaleFor(kInARow) ? kInPairs : kInARow;
+        const float scale = scaleFor(arrangement);
+        const float spare = scale > 0 ? room.y / scale - arrangement.size.y : 0;
+        GetTransform().SetScale(scale);
+        GetTransform().SetSizeDelta(arrangement.size + Vec2{0, std::clamp(spare, 0.f, kSpreading)});
+        if (std::exchange(inPairs_, arrangement.inPairs) == arrangement.inPairs) return;
+
+        const auto place = [](Transform& transform, Place at) {
+            ui::Node(transform.GetObject()).At(at.anchor, at.centre.x, at.centre.y);
+        };
+        place(*riser, RiserPlace(arrangement.inPairs));
+        for (std::size_t side = 0; side < flanks.size(); ++side)
+            place(*flanks[side], FlankPlace(side == 0 ? -1 : 1, arrangement.inPairs));
+        for (std::size_t key = 0; key < slots.size(); ++key) {
+            const Place at = SlotPlace(static_cast<int>(key), arrangement.inPairs);
+            place(*slots[key], at);
+            place(*lights[key], at);
+        }
+    }
+
+    std::optional<bool> inPairs_;
+};
 
 ui::Node AddCurtains(ui::Node screen, std::string name, bool spooky) {
     const ui::Node frame = screen.AddPanel(std::move(name));
@@ -46,35 +130,40 @@ void AddTopBar(ui::Node panel, GameBeatMenu& menu) {
     ui::AddRoundFace(replay, "face", ui::Tone::Pink, "icons/replay", 116);
 }
 
-void AddRiser(ui::Node arena) {
+struct Riser {
+    ui::Node deck;
+    // A speaker under balloons on each side.
+    std::vector<ui::Node> flanks;
+};
+
+Riser AddRiser(ui::Node arena) {
+    Riser riser{.deck = arena.AddChild("riser"), .flanks = {}};
     for (const float side : {-1.f, 1.f}) {
+        const ui::Node flank = arena.AddChild("flank");
         if (!IsSpooky()) {
-            const ui::Node balloons = arena.AddImage("balloons", "stage/balloons").Scale(0.7f);
-            ui::Sway(balloons.At(side * 490, kBackRowY + 10).Pivot(ui::kBottom), 4, 3.2f, side / 4);
+            const ui::Node balloons = flank.AddImage("balloons", "stage/balloons").Scale(0.7f);
+            ui::Sway(balloons.At(-side * 10, 10).Pivot(ui::kBottom), 4, 3.2f, side / 4);
         }
-        arena.AddImage("speaker", ui::Themed("stage/speaker", IsSpooky()))
-            .Scale(0.75f)
-            .At(side * 500, kBackRowY - 186);
+        flank.AddImage("speaker", ui::Themed("stage/speaker", IsSpooky())).Scale(0.75f).At(0, -186);
+        riser.flanks.push_back(flank);
     }
-    arena.AddImage("deck", ui::Themed("stage/deck", IsSpooky())).At(0, kBackRowY - 180);
+    riser.deck.AddImage("deck", ui::Themed("stage/deck", IsSpooky())).At(0, -180);
+    return riser;
 }
 
-// Three on the riser, then four in front.
 void AddSlots(ui::Node room, GameBeatMenu& menu) {
-    const Vec2 size = kSlotSize * Vec2{4, 2} + Vec2{2 * kSideRoom, 0};
-    const ui::Node arena = ui::AddFitted(room, "arena", size, 1.12f, 2 * kStepForward);
-    AddRiser(arena);
+    const ui::Node arena = room.AddChild("arena").Size(kInARow.size);
+    auto& layout = arena.Add<StageLayout>();
+    const Riser riser = AddRiser(arena);
+    layout.riser = riser.deck;
+    for (const ui::Node& flank : riser.flanks) layout.flanks.emplace_back(flank);
     const ui::Node lights = arena.AddPanel("lights");
-
-    int key = 0;
-    const auto addRow = [&](int count, float pitch, Vec2 anchor, float y) {
-        for (int i = 0; i < count; ++i) {
-            const Vec2 place{(i - (count - 1) / 2.f) * pitch, y};
-            menu.listCharacterBeatUIControl.Add(key++, AddSlot(arena, lights, anchor, place, menu));
-        }
-    };
-    addRow(3, kSlotSize.x + 12, ui::kCenter, kBackRowY);
-    addRow(4, kSlotSize.x, ui::kBottom, kSlotSize.y / 2);
+    for (int key = 0; key < 7; ++key) {
+        const Slot slot = AddSlot(arena, lights, menu);
+        menu.listCharacterBeatUIControl.Add(key, slot.controller);
+        layout.slots.emplace_back(slot.controller.GetTransform());
+        layout.lights.emplace_back(slot.light);
+    }
 }
 
 void AddTutorialHand(ui::Node screen, GameBeatMenu& menu) {

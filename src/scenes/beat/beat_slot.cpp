@@ -98,9 +98,8 @@ void AddWaitingRing(ui::Node root, SlotLighting& lighting) {
 
 }  // namespace
 
-CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 anchor, Vec2 place,
-                                   const GameBeatMenu& menu) {
-    const ui::Node root = arena.AddChild("slot").Size(kSlotSize).At(anchor, place.x, place.y).Touchable();
+Slot AddSlot(ui::Node arena, ui::Node lights, const GameBeatMenu& menu) {
+    const ui::Node root = arena.AddChild("slot").Size(kSlotSize).Touchable();
     auto& sound = AddSpeaker(root);
     auto& slot = root.Add<CharacterBeatUIController>();
     slot.audioObjectController = sound;
@@ -109,12 +108,13 @@ CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 anchor,
     auto& lighting = root.Add<SlotLighting>();
     lighting.slot = slot;
     lighting.cycleRing = menu.enduraceReplayImg.Get();
-    const ui::Node light = lights.AddChild("light").At(anchor, place.x, place.y + kFeetY);
-    lighting.spotlight = light.AddImage("spotlight", "ui/spotlight").Size(330, 580).At(0, 250);
+    const ui::Node light = lights.AddChild("light");
+    const ui::Node beam = light.AddChild("beam").At(0, kFeetY);
+    lighting.spotlight = beam.AddImage("spotlight", "ui/spotlight").Size(330, 580).At(0, 250);
     lighting.soloRays =
-        ui::Spin(ui::BounceIn(
-                     light.AddImage("soloRays", "ui/rays").Size(760, 760).At(0, 190).Tint(theme::kYellow)),
-                 -30)
+        ui::Spin(
+            ui::BounceIn(beam.AddImage("soloRays", "ui/rays").Size(760, 760).At(0, 190).Tint(theme::kYellow)),
+            -30)
             .Hidden();
 
     root.AddImage("podium", ui::Themed("ui/podium", IsSpooky())).Size(244, 122).At(0, kFeetY - 21);
@@ -126,7 +126,7 @@ CharacterBeatUIController& AddSlot(ui::Node arena, ui::Node lights, Vec2 anchor,
     const ui::Node add = AddControl(root, "objUp", Tone::Green, "icons/plus", 112).button;
     slot.objUp = add.At(ui::kBottom, 0, kTouchSize / 2);
     add.Add<BoppletBeat::GetCharacterPointer>().character = slot;
-    return slot;
+    return {slot, light};
 }
 
 }  // namespace beat

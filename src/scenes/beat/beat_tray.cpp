@@ -52,9 +52,15 @@ void BuildCard(ui::Node root) {
     card.objOff = onStage;
 }
 
+struct CardList {
+    ui::Node scroll;
+    ui::Node list;
+};
+
 // It scrolls sideways, so that a drag towards the stage belongs to the card.
-ui::Node AddList(ui::Node panel, std::string name) {
-    return ui::AddCardList(ui::AddCardScroll(panel, kCardSize, 1, 2), std::move(name), kCardSize, 1);
+CardList AddList(ui::Node panel, std::string name) {
+    const ui::Node scroll = ui::AddCardScroll(panel, kCardSize, 1, 2);
+    return {scroll, ui::AddCardList(scroll, std::move(name), kCardSize, 1)};
 }
 
 ui::Node AddTabLook(ui::Node tab, std::string name, std::string_view sprite, std::string_view icon,
@@ -86,8 +92,10 @@ void AddMixTray(ui::Node panel, GameBeatMenu& menu) {
     const ui::Node tabs = panel.AddPanel("tabs");
     ui::AddTray(panel, kTrayHeight, IsSpooky());
 
-    const ui::Node saved = AddList(panel, "posSpawnSelectBeatItem");
-    const ui::Node featured = AddList(panel, "posSpawnSelectBeatItemTrending");
+    const auto [savedScroll, saved] = AddList(panel, "posSpawnSelectBeatItem");
+    const ui::Node featured = AddList(panel, "posSpawnSelectBeatItemTrending").list;
+    savedScroll->SetName("savedCardsScroll");
+    menu.savedCardsScroll = savedScroll;
     menu.posSpawnSelectBeatItem = saved;
     menu.posSpawnSelectBeatItemTrending = featured;
     menu.gridLayoutGroup = saved;

@@ -37,6 +37,9 @@ inline constexpr float kTopBarHeight = 200;
 inline constexpr float kRoundButton = 144;
 // From the edges of the screen to the middle of a corner button.
 inline constexpr float kCornerInset = kMargin + kRoundButton / 2;
+// From the foot of the top bar to the middle of a toast, which thus clears the names under the Mix
+// screen's steps.
+inline constexpr float kToastBelowTopBar = 110;
 inline constexpr Vec2 kButtonSize{520, 160};
 // What a banner takes from the bottom of the screen.
 inline constexpr float kBannerHeight = 150;

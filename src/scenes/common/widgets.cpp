@@ -8,6 +8,7 @@
 #include "kit/widgets/android_back_button.h"
 #include "kit/widgets/animations.h"
 #include "kit/widgets/button_scaler.h"
+#include "kit/widgets/toast_mgr.h"
 #include "native_ads/controllers/native_immersive_view.h"
 #include "scenes/common/flourish.h"
 
@@ -41,6 +42,39 @@ private:
     Vec2 size_;
     float maxScale_;
     float extraHeight_;
+};
+
+// The toasts have a canvas of their own, kept from scene to scene. While this is shown they come here, in
+// place of what they cover, and afterwards they go back to where they were.
+class ToastSpot : public Component {
+public:
+    explicit ToastSpot(Object& covered) : covered_(covered) {}
+
+    void OnEnable() override { Follow(); }
+    void OnLateUpdate() override { Follow(); }
+    void OnDisable() override {
+        if (spot_) spot_->SetAnchoredPosition(usual_);
+        spot_ = nullptr;
+        if (covered_) covered_->SetActive(true);
+    }
+
+private:
+    void Follow() {
+        if (!spot_ && ToastMgr::IsInstanceValid()) {
+            spot_ = ToastMgr::Instance()->posSpawnToast;
+            if (spot_) usual_ = spot_->AnchoredPosition();
+        }
+        if (!spot_) return;
+        spot_->SetPosition(GetTransform().Position());
+        const auto& toasts = spot_->GetObject().Children();
+        const bool showing =
+            std::ranges::any_of(toasts, [](const Object* toast) { return toast->ActiveSelf(); });
+        if (covered_) covered_->SetActive(!showing);
+    }
+
+    Ref<Transform> spot_;
+    Vec2 usual_;
+    Ref<Object> covered_;
 };
 
 // A button that cannot be used turns grey, which reads better than its own colour dimmed.
@@ -221,6 +255,13 @@ Node AddSafeArea(Node screen) {
     layout.uiRect = area;
     layout.bottom = theme::kBannerHeight;
     return area;
+}
+
+void ShowToastsOver(Node covered) {
+    const Transform& place = covered.GetTransform();
+    const Node spot = Node(*covered->Parent()).AddChild("toastSpot");
+    spot.At(place.AnchorMin(), place.AnchoredPosition().x, place.AnchoredPosition().y)
+        .Add<ToastSpot>(covered.GetObject());
 }
 
 Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale, float extraHeight) {

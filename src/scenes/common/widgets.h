@@ -74,6 +74,8 @@ std::string Themed(std::string sprite, bool spooky);
 
 // Covers the screen, less the room that a banner needs.
 Node AddSafeArea(Node screen);
+// While it is shown, toasts show in its place, and it hides under them, in place of just below the top bar.
+void ShowToastsOver(Node covered);
 // A centred rectangle of that size, scaled to fit its parent as the window and the banner change. On a
 // tall screen it grows by up to `extraHeight`, which moves apart what is anchored in it.
 Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale = 1, float extraHeight = 0);

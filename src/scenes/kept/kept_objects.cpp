@@ -38,8 +38,9 @@ void AddToasts(ui::Node kept) {
     const ui::Node canvas = kept.AddCanvas("Toasts", theme::kToastOrder);
     auto& toasts = canvas.Add<ToastMgr>();
     // Just below the top bar, whose middle holds the Mix screen's steps.
-    toasts.posSpawnToast =
-        ui::AddSafeArea(canvas).AddChild("posSpawnToast").At(ui::kTop, 0, -theme::kTopBarHeight - 110);
+    toasts.posSpawnToast = ui::AddSafeArea(canvas)
+                               .AddChild("posSpawnToast")
+                               .At(ui::kTop, 0, -theme::kTopBarHeight - theme::kToastBelowTopBar);
     toasts.toastDisplayItemTemplate = Template("Toast", BuildToast);
 }
 

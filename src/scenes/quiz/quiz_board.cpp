@@ -104,7 +104,8 @@ Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop,
     const ui::Node area = ui::AddSafeArea(root);
     screen.backHomeBtn = ui::AddHomeButton(area, "backHomeBtn");
     screen.settingBtn = ui::AddSettingsButton(area, "settingBtn");
-    ui::AddCaption(area, "title", std::move(caption));
+    // Below the top bar a toast would hide the board's top, and the title can spare its place for a while.
+    ui::ShowToastsOver(ui::Node(*ui::AddCaption(area, "title", std::move(caption))->Parent()));
 
     const ui::Node room = area.AddChild("room").Stretch({0, theme::kTopBarHeight, 0, 10});
     const ui::Node sheet = ui::AddFitted(room, "board", kSheet, 1, kSheetGrowth);
