@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "drive/driver.h"
+#include "engine/assets/resources.h"
 
 EngineTest::EngineTest() {
     std::string folder = std::filesystem::temp_directory_path() / "bopplet-test-XXXXXX";
@@ -23,6 +24,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     engine.reset();
+    Resources::DropOverrides();
     Log::Redirect(nullptr);
     std::filesystem::remove_all(options.dataFolder);
 }
