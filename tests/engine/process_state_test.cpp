@@ -1,5 +1,7 @@
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "engine/platform/log.h"
+#include "engine/routine/calendar.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -16,6 +18,16 @@ TEST_F(ProcessStateTest, ANewEngineStartsWithTheLogOnAndTheDeviceAsAPhoneStarts)
     EXPECT_EQ(Logged("heard"), 1);
     EXPECT_TRUE(Device::NetworkReachable());
     EXPECT_EQ(Device::TargetFrameRate(), 60);
+}
+
+TEST_F(ProcessStateTest, NeitherTheLastAppsTouchesNorItsDateReachTheNext) {
+    Calendar::SetNow(*DateTime::Parse("1999-12-31"));
+    Input::Back();
+    options.now.reset();
+    Restart();
+    RunFrames();
+    EXPECT_FALSE(Input::BackPressed());
+    EXPECT_GT(Calendar::Now(), *DateTime::Parse("2020-01-01"));
 }
 
 TEST_F(ProcessStateTest, InfoHeldBackForTheLastEnginesSwitchIsNotTheNextOnes) {
