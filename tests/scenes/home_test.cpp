@@ -20,8 +20,10 @@ TEST_F(HomeTest, ServersThatNeverAnswerHoldUpNeitherHomeNorTheExit) {
                         Json::Parse(fmt::format(R"({{"testDeviceSettings": {{"serviceAddress": "{}",
                                                    "spreadsheetId": "list", "apiKey": "k"}}}})",
                                                 server.Url(""))));
+    options.longestSettle = std::chrono::milliseconds(250);
     StartAtHome(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/remote")));
     EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(Logged("A worker's job has run for 250 ms"), 2);
     engine.reset();
 }
 
