@@ -1,8 +1,10 @@
 #include "soak/mutator.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <zlib.h>
 
 namespace {
@@ -12,9 +14,14 @@ std::string Encode(int width, int height, bool png) {
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
     std::string bytes(1 << 22, '\0');
     SDL_RWops* file = SDL_RWFromMem(bytes.data(), std::ssize(bytes));
-    png ? IMG_SavePNG_RW(surface.get(), file, 0) : IMG_SaveJPG_RW(surface.get(), file, 0, 50);
+    const int saved =
+        png ? IMG_SavePNG_RW(surface.get(), file, 0) : IMG_SaveJPG_RW(surface.get(), file, 0, 50);
     bytes.resize(SDL_RWtell(file));
     SDL_RWclose(file);
+    // One cut short would be taken for a sound picture.
+    if (saved != 0)
+        throw std::runtime_error(
+            fmt::format("cannot make a {}x{} picture: {}", width, height, SDL_GetError()));
     return bytes;
 }
 
