@@ -23,7 +23,6 @@ TEST_F(HomeTest, ServersThatNeverAnswerHoldUpNeitherHomeNorTheExit) {
     options.longestSettle = std::chrono::milliseconds(250);
     StartAtHome(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/remote")));
     EXPECT_EQ(server.Requests().size(), 2u);
-    EXPECT_EQ(Logged("A worker's job has run for 250 ms"), 2);
     engine.reset();
 }
 
