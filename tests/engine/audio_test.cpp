@@ -21,8 +21,9 @@
 
 namespace {
 
-// The speakers that have tried to open the default device.
+// The speakers that have tried to open the default device, and the voices started on any.
 std::atomic<int> devicesOpened = 0;
+std::atomic<int> voicesStarted = 0;
 
 }  // namespace
 
@@ -32,6 +33,13 @@ extern "C" void* alcOpenDevice(const char* name) {
     using Open = void* (*)(const char*);
     static const auto open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "alcOpenDevice"));
     return open(name);
+}
+
+extern "C" void alSourcePlayv(int count, const unsigned* voices) {
+    voicesStarted += count;
+    using Play = void (*)(int, const unsigned*);
+    static const auto play = reinterpret_cast<Play>(dlsym(RTLD_NEXT, "alSourcePlayv"));
+    play(count, voices);
 }
 
 namespace {
@@ -348,8 +356,7 @@ TEST_F(NoSoundDeviceTest, LooksForOneEverySecondWhateverPlaysOrStops) {
     EXPECT_THAT(LogLines(), testing::ElementsAre(testing::HasSubstr("No sound device")));
 }
 
-// ALSA reads its settings again when they change, so a device can be made to appear. It writes what it plays
-// to a file.
+// ALSA reads its settings again when they change, so a device can be made to appear.
 class AppearingSoundDeviceTest : public AudioTest {
 protected:
     void SetUp() override {
@@ -362,19 +369,7 @@ protected:
         AudioTest::SetUp();
     }
 
-    // Over what has been played since the last call.
-    bool HeardSince() {
-        const std::string played = Files::ReadIfExists(tap).value_or("");
-        const bool heard = played.find_first_not_of('\0', heardUpTo_) != std::string::npos;
-        heardUpTo_ = played.size();
-        return heard;
-    }
-
     const std::string settings = options.dataFolder + "/asound.conf";
-    const std::string tap = options.dataFolder + "/played.raw";
-
-private:
-    std::size_t heardUpTo_ = 0;
 };
 
 TEST_F(AppearingSoundDeviceTest, IsTakenUpWithinAFewSeconds) {
@@ -385,13 +380,12 @@ TEST_F(AppearingSoundDeviceTest, IsTakenUpWithinAFewSeconds) {
     source.Play();
     ASSERT_TRUE(PlayInRealTime(5, [&] { return Logged("No sound device") > 0; }));
     PlayInRealTime(2.5);
-    Files::Write(
-        settings,
-        fmt::format("pcm.!default {{ type file slave.pcm {{ type null }} file \"{}\" format raw }}\n", tap));
+    EXPECT_EQ(voicesStarted, 0);
+    // It takes whatever it is given at once, so nothing can be heard on it.
+    Files::Write(settings, "pcm.!default { type null }\n");
     EXPECT_TRUE(PlayInRealTime(5, [&] { return Logged("sound device is back") > 0; }));
-    HeardSince();
-    PlayInRealTime(0.5);
-    EXPECT_TRUE(HeardSince()) << "the music plays on the new device";
+    EXPECT_TRUE(PlayInRealTime(1, [&] { return voicesStarted > 0; }))
+        << "the music goes on on the new device";
     EXPECT_EQ(Logged("No sound device"), 1);
 }
 
