@@ -24,7 +24,7 @@ Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
     Preferences::Load();
     Random::Seed(options.seed);
     if (options.now) Calendar::SetNow(*options.now);
-    Worker::SetLockstep(lockstep_);
+    Worker::SetLockstep(lockstep_, options.longestSettle);
     Http::Open();
     Sprite::OpenDecoder();
     Audio::Open(options.audio);

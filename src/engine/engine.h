@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ struct EngineOptions {
     std::optional<DateTime> now;
     // Workers run only between frames, so that a run can be replayed.
     bool lockstep = false;
+    // In lockstep, a frame waits this long for a worker's job. Far more than any job of ours takes, unless it
+    // waits on something outside, such as a server that never answers: that one carries over into later
+    // frames, as it would in a window.
+    std::chrono::milliseconds longestSettle = std::chrono::seconds(5);
     AudioOutput audio = AudioOutput::Silent;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/audio/audio.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -13,7 +16,31 @@
 #include "engine/platform/files.h"
 #include "engine/routine/time.h"
 #include "support/engine_test.h"
+#include "support/own_process.h"
 #include "support/sound_server.h"
+
+namespace {
+
+// The speakers that have tried to open the default device, and the voices started on any.
+std::atomic<int> devicesOpened = 0;
+std::atomic<int> voicesStarted = 0;
+
+}  // namespace
+
+// The linker sends the engine's calls to the sound library through here.
+extern "C" void* alcOpenDevice(const char* name) {
+    ++devicesOpened;
+    using Open = void* (*)(const char*);
+    static const auto open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "alcOpenDevice"));
+    return open(name);
+}
+
+extern "C" void alSourcePlayv(int count, const unsigned* voices) {
+    voicesStarted += count;
+    using Play = void (*)(int, const unsigned*);
+    static const auto play = reinterpret_cast<Play>(dlsym(RTLD_NEXT, "alSourcePlayv"));
+    play(count, voices);
+}
 
 namespace {
 
@@ -235,15 +262,13 @@ TEST_F(AudioTest, ADamagedClipHoldsUpNothing) {
 // Against a real sound server, stopped and started again as when it is restarted or a speaker drops out.
 class SoundServerThreadsTest : public AudioTest {
 protected:
-    SoundServerThreadsTest() {
-        options.audio = AudioOutput::Device;
-        options.lockstep = false;
+    void SetUp() override {
+        if (!OwnProcess::Enter()) return;
+        if (!server.Start()) GTEST_SKIP() << "pulseaudio does not start here:\n" << server.Log();
         for (const auto& [name, value] : server.Environment()) setenv(name.c_str(), value.c_str(), 1);
         setenv("ALSOFT_DRIVERS", "pulse", 1);
-    }
-
-    void SetUp() override {
-        if (!server.Start()) GTEST_SKIP() << "pulseaudio does not start here:\n" << server.Log();
+        options.audio = AudioOutput::Device;
+        options.lockstep = false;
         AudioTest::SetUp();
     }
 
@@ -251,6 +276,7 @@ protected:
 };
 
 TEST_F(SoundServerThreadsTest, TheNewDeviceSoundsAsTheOldOneDid) {
+    if (!OwnProcess::IsCopy()) return;
     // It swells from 0.1 to 0.9 of full scale, so its level on the sink tells where in the loop the sink is.
     constexpr double kSeconds = 16;
     constexpr float kGain = 0.25f;  // of -12 dB
@@ -287,15 +313,18 @@ TEST_F(SoundServerThreadsTest, TheNewDeviceSoundsAsTheOldOneDid) {
     EXPECT_EQ(Logged("sound device is back"), 1);
 }
 
-class NoSoundDeviceTest : public EngineTest {
+class NoSoundDeviceTest : public AudioTest {
 protected:
-    NoSoundDeviceTest() {
+    void SetUp() override {
+        if (!OwnProcess::Enter()) return;
         setenv("ALSOFT_DRIVERS", "none-such", 1);
         options.audio = AudioOutput::Device;
+        AudioTest::SetUp();
     }
 };
 
 TEST_F(NoSoundDeviceTest, WarnsOnceAndPlaysOn) {
+    if (!OwnProcess::IsCopy()) return;
     AudioSource& source = SpawnWith<AudioSource>();
     source.loop = true;
     source.SetClip(AudioClip::Load("BGM"));
@@ -306,6 +335,7 @@ TEST_F(NoSoundDeviceTest, WarnsOnceAndPlaysOn) {
 }
 
 TEST_F(NoSoundDeviceTest, LooksForOneEverySecondWhateverPlaysOrStops) {
+    if (!OwnProcess::IsCopy()) return;
     const auto looping = [&] {
         AudioSource& source = SpawnWith<AudioSource>();
         source.loop = true;
@@ -316,9 +346,9 @@ TEST_F(NoSoundDeviceTest, LooksForOneEverySecondWhateverPlaysOrStops) {
     AudioSource* kept = looping();
     AudioSource* stopped = looping();
     RunFrames(3);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1050));
-    RunFrames();
-    // While its clip is prepared for the next device.
+    const int looked = devicesOpened;
+    ASSERT_TRUE(PlayInRealTime(5, [&] { return devicesOpened > looked; })) << "no second look";
+    // Just after the next device was looked for.
     stopped->Stop();
     RunFrames(3);
     EXPECT_GT(kept->Position(), 0);
@@ -329,27 +359,33 @@ TEST_F(NoSoundDeviceTest, LooksForOneEverySecondWhateverPlaysOrStops) {
 // ALSA reads its settings again when they change, so a device can be made to appear.
 class AppearingSoundDeviceTest : public AudioTest {
 protected:
-    AppearingSoundDeviceTest() : settings(options.dataFolder + "/asound.conf") {
+    void SetUp() override {
+        if (!OwnProcess::Enter()) return;
         Files::Write(settings, "");
         setenv("ALSOFT_DRIVERS", "alsa", 1);
         setenv("ALSA_CONFIG_PATH", settings.c_str(), 1);
         options.audio = AudioOutput::Device;
         options.lockstep = false;
+        AudioTest::SetUp();
     }
 
-    const std::string settings;
+    const std::string settings = options.dataFolder + "/asound.conf";
 };
 
 TEST_F(AppearingSoundDeviceTest, IsTakenUpWithinAFewSeconds) {
+    if (!OwnProcess::IsCopy()) return;
     AudioSource& source = SpawnWith<AudioSource>();
     source.loop = true;
     source.SetClip(AudioClip::Load("BGM"));
     source.Play();
     ASSERT_TRUE(PlayInRealTime(5, [&] { return Logged("No sound device") > 0; }));
     PlayInRealTime(2.5);
+    EXPECT_EQ(voicesStarted, 0);
+    // It takes whatever it is given at once, so nothing can be heard on it.
     Files::Write(settings, "pcm.!default { type null }\n");
     EXPECT_TRUE(PlayInRealTime(5, [&] { return Logged("sound device is back") > 0; }));
-    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(PlayInRealTime(1, [&] { return voicesStarted > 0; }))
+        << "the music goes on on the new device";
     EXPECT_EQ(Logged("No sound device"), 1);
 }
 

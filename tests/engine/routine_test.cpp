@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "engine/routine/threads.h"
 #include "engine/routine/time.h"
@@ -114,10 +115,13 @@ TEST_F(RoutineTest, WorkersAnswerOnALaterFrameOnTheMainThreadInOrder) {
 }
 
 // Lockstep, with a job that waits on what no frame controls.
-using RoutineThreadsTest = RoutineTest;
+class RoutineThreadsTest : public RoutineTest {
+protected:
+    RoutineThreadsTest() { options.longestSettle = std::chrono::milliseconds(200); }
+};
 
 TEST_F(RoutineThreadsTest, InLockstepAJobThatNeverEndsCarriesOverAndHoldsUpOnlyItsOwnWorker) {
-    std::promise<void> release, released;
+    std::promise<void> release;
     std::vector<std::string> answers;
     const auto answer = [&](std::string word) { MainThread::Post([&, word] { answers.push_back(word); }); };
     Worker held;
@@ -125,19 +129,21 @@ TEST_F(RoutineThreadsTest, InLockstepAJobThatNeverEndsCarriesOverAndHoldsUpOnlyI
     held.Post([&, gate = release.get_future().share()] {
         gate.wait();
         answer("held");
-        released.set_value();
     });
     held.Post([&] { answer("behind"); });
     RunFrames();
     other.Post([&] { answer("other"); });
     RunFrames(2);
     EXPECT_THAT(answers, ElementsAre("other"));
+    EXPECT_TRUE(held.CarriesOver());
+    EXPECT_FALSE(other.CarriesOver());
 
-    // The frames run faster than a busy machine may wake the worker.
+    // The frames run faster than a busy machine may wake the worker, so its job's end is waited for.
     release.set_value();
-    released.get_future().wait();
-    EXPECT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+    while (held.CarriesOver()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    RunFrames(2);
     EXPECT_THAT(answers, ElementsAre("other", "held", "behind"));
+    EXPECT_EQ(Logged(Log::Level::Warning, "A worker's job has run for 200 ms"), 1);
 }
 
 TEST_F(RoutineTest, CalendarRunsFromTheGivenDate) {

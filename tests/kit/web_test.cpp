@@ -15,13 +15,15 @@ using testing::Pair;
 
 namespace {
 
-// The pictures that the main thread has decoded, each at the cost of frames.
+// The pictures decoded, and those of them that the main thread has decoded, each at the cost of frames.
+std::atomic<int> decoded = 0;
 std::atomic<int> decodedOnTheMainThread = 0;
 
 }  // namespace
 
 // The linker sends the engine's calls to SDL_image through here.
 extern "C" void* IMG_Load_RW(void* source, int freeSource) {
+    ++decoded;
     if (MainThread::IsCurrent()) ++decodedOnTheMainThread;
     using Load = void* (*)(void*, int);
     static const auto load = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "IMG_Load_RW"));
@@ -89,7 +91,10 @@ TEST_F(WebTest, OnlyAPictureGivesATextureAndOnlyToACallerStillThere) {
 
 class WebThreadsTest : public WebTest {
 protected:
-    WebThreadsTest() { options.lockstep = false; }
+    WebThreadsTest() {
+        options.lockstep = false;
+        decoded = decodedOnTheMainThread = 0;
+    }
 };
 
 TEST_F(WebThreadsTest, PicturesAreDecodedAndShrunkOffTheMainThread) {
@@ -107,6 +112,7 @@ TEST_F(WebThreadsTest, PicturesAreDecodedAndShrunkOffTheMainThread) {
         }));
     }
     ASSERT_TRUE(RunUntil([&] { return sizes.size() == 3; }));
+    EXPECT_EQ(decoded, 3);
     EXPECT_EQ(decodedOnTheMainThread, 0);
     EXPECT_TRUE(sizes.contains({2500, 3}));
 }

@@ -130,7 +130,8 @@ TEST_F(HomePlayTest, AServerThatNeverAnswersHoldsUpTheStartOnlyForItsWaitAndTheR
     LoopbackServer server;
     server.Hang("/remote");
     const Options held{"--services",
-                       ServicesFile(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/remote")))};
+                       ServicesFile(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/remote"))),
+                       "--carry-over", "250"};
     const auto run = [&] {
         std::filesystem::remove_all(DataFolder());
         const std::string output =

@@ -1,15 +1,12 @@
 #include "play/play_test.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 
 #include <sndfile.hh>
 
 #include "engine/platform/files.h"
+#include "support/child_process.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -42,26 +39,19 @@ PlayTest::Outcome PlayTest::TryPlay(const std::string& script, const Options& op
 PlayTest::Outcome PlayTest::RunProgram(const std::string& program, const Options& arguments,
                                        const std::string& input) {
     const std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
-    std::vector<const char*> words{path.c_str()};
-    for (const std::string& argument : arguments) words.push_back(argument.c_str());
-    words.push_back(nullptr);
+    Options words{path};
+    words.insert(words.end(), arguments.begin(), arguments.end());
     Files::Write(PathOf("input"), input);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
-            unsetenv(name);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        const bool ready = chdir(folder_.c_str()) == 0 && dup2(open("input", O_RDONLY), STDIN_FILENO) >= 0 &&
-                           dup2(creat("output", 0600), STDOUT_FILENO) >= 0 &&
-                           dup2(creat("log", 0600), STDERR_FILENO) >= 0;
-        if (ready) execv(words.front(), const_cast<char**>(words.data()));
-        _exit(127);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot run " + program);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Files::Read(PathOf("output")),
-            Files::Read(PathOf("log"))};
+    const int status = ChildProcess::Wait(ChildProcess::Start({
+        .words = words,
+        .variables = {{"ALSOFT_DRIVERS", "null"}},
+        .unset = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
+        .folder = folder_,
+        .input = PathOf("input"),
+        .output = PathOf("output"),
+        .log = PathOf("log"),
+    }));
+    return {status, Files::Read(PathOf("output")), Files::Read(PathOf("log"))};
 }
 
 std::string PlayTest::ServicesFile(const std::string& json) const {

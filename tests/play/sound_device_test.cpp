@@ -29,8 +29,10 @@ protected:
         variables.insert(variables.end(), {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "pulse"}});
         // Mesa leaks 7 KB at exit, which under the address sanitizer would end the window with status 1.
         variables.emplace_back("LSAN_OPTIONS", "detect_leaks=0");
-        return SoundServer::Launch({program, "--data", DataFolder(), "--services", services}, variables,
-                                   PathOf("output"), PathOf("log"));
+        return ChildProcess::Start({.words = {program, "--data", DataFolder(), "--services", services},
+                                    .variables = variables,
+                                    .output = PathOf("output"),
+                                    .log = PathOf("log")});
     }
 
     // Ends it as a window manager would, and gives its log.

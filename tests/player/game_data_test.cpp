@@ -14,6 +14,7 @@
 #include "engine/platform/preferences.h"
 #include "player/save_game_data.h"
 #include "support/engine_test.h"
+#include "support/kill_while_writing.h"
 #include "support/not_a_file.h"
 
 using namespace Vantrel::SaveData;
@@ -205,25 +206,8 @@ TEST_F(GameDataTest, AKillLosesNothingThatWasSaved) {
     for (const auto& save : saves) save(number);
 
     for (int round = asked ? std::atoi(asked) : 40; round > 0; --round) {
-        int told[2];
-        ASSERT_EQ(pipe(told), 0);
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        for (int done = 0; writer == 0; ++done) {
-            saves[done % 3](number + 1 + done / 3);
-            if (write(told[1], "+", 1) != 1) _exit(1);
-        }
-        close(told[1]);
-        int done = 0;
-        char mark;
-        while (done < 3 && read(told[0], &mark, 1) == 1) ++done;
-        usleep(random.Range(0, 6000));
-        kill(writer, SIGKILL);
-        int status = 0;
-        waitpid(writer, &status, 0);
-        while (read(told[0], &mark, 1) == 1) ++done;
-        close(told[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const int done = KillWhileWriting(random, 3, std::chrono::microseconds(6000),
+                                          [&](int step) { saves[step % 3](number + 1 + step / 3); });
 
         Relaunch();
         const int loaded[] = {data->Coin(), data->ListTypeMixModel().at(0).idHead,

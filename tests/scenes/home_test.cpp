@@ -20,6 +20,7 @@ TEST_F(HomeTest, ServersThatNeverAnswerHoldUpNeitherHomeNorTheExit) {
                         Json::Parse(fmt::format(R"({{"testDeviceSettings": {{"serviceAddress": "{}",
                                                    "spreadsheetId": "list", "apiKey": "k"}}}})",
                                                 server.Url(""))));
+    options.longestSettle = std::chrono::milliseconds(250);
     StartAtHome(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/remote")));
     EXPECT_EQ(server.Requests().size(), 2u);
     engine.reset();

@@ -1,9 +1,3 @@
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
 
 #include "engine/platform/device.h"
@@ -15,6 +9,7 @@
 #include "player/game_data.h"
 #include "player/save_game_data.h"
 #include "scenes/game_test.h"
+#include "support/kill_while_writing.h"
 
 namespace {
 
@@ -64,31 +59,13 @@ TEST_F(PopupsTest, AKillWhileClaimingLosesNoGift) {
     RandomGenerator random(7);
 
     for (int round = asked ? std::atoi(asked) : 40; round > 0; --round) {
-        int told[2];
-        ASSERT_EQ(pipe(told), 0);
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        while (writer == 0) {
+        KillWhileWriting(random, 1, std::nullopt, [&](int) {
             // The marks go first, so that no mark outlives its gift.
             Files::Remove(SaveFile::PathOf(Vantrel::SaveData::eData::ListClaimReward));
             for (const std::string& path : Files::List(Device::DataFolder(), ".dat")) Files::Remove(path);
             SaveGameData::LoadAllData();
             popup.OnClickBtnClaim();
-            if (write(told[1], "+", 1) != 1) _exit(1);
-        }
-        close(told[1]);
-        pollfd first{.fd = told[0], .events = POLLIN};
-        char mark;
-        ASSERT_TRUE(poll(&first, 1, 20'000) == 1 && read(told[0], &mark, 1) == 1);
-        const auto claim =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        usleep(random.Range(0, static_cast<int>(claim.count())));
-        kill(writer, SIGKILL);
-        int status = 0;
-        waitpid(writer, &status, 0);
-        close(told[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        });
 
         SaveGameData::LoadAllData();
         for (const int day : GameData::Instance()->ListClaimReward()) {

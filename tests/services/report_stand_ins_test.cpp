@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/platform/files.h"
 #include "services/analytics_service.h"
@@ -11,6 +12,30 @@
 #include "support/stand_in_test.h"
 
 namespace {
+
+// While it lives, no file of this process grows past that size, as if the disk were full there.
+class DiskFullPast {
+public:
+    explicit DiskFullPast(rlim_t bytes) {
+        if (getrlimit(RLIMIT_FSIZE, &usual_) != 0) throw std::runtime_error("no file size limit to read");
+        const rlimit full{bytes, usual_.rlim_max};
+        // A write past the limit fails rather than ending the process.
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (setrlimit(RLIMIT_FSIZE, &full) != 0) {
+            std::signal(SIGXFSZ, signal_);
+            throw std::runtime_error("cannot limit the file size");
+        }
+    }
+    DiskFullPast(const DiskFullPast&) = delete;
+    ~DiskFullPast() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit usual_{};
+    void (*signal_)(int) = SIG_DFL;
+};
 
 using ReportStandInsTest = StandInTest;
 
@@ -33,13 +58,10 @@ TEST_F(ReportStandInsTest, AReportLandsWholeOrNotAtAll) {
     EXPECT_THAT(Reports().EventNames(), testing::ElementsAre("one", "three"));
 
     const std::string before = Files::Read(path);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{before.size() + 10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Services::Get<AnalyticsService>().LogEvent("four", {});
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const DiskFullPast full(before.size() + 10);
+        Services::Get<AnalyticsService>().LogEvent("four", {});
+    }
     EXPECT_EQ(Logged("A report was lost"), 1);
     EXPECT_EQ(Files::Read(path), before);
     Services::Get<AnalyticsService>().LogEvent("five", {});

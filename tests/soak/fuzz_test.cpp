@@ -45,6 +45,9 @@ void Complete(Json& record) {
 
 class FuzzTest : public SoakTest {
 protected:
+    // Held pictures and feeds carry over; the largest sound picture decodes in a fraction of this.
+    FuzzTest() { options.longestSettle = std::chrono::seconds(1); }
+
     void WriteData(const std::string& file, const std::string& text) const {
         Files::Write(options.dataFolder + "/" + file, text);
     }

@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "game/start/scene_load_manager.h"
 #include "soak/soak_test.h"
+#include "support/own_process.h"
 #include "support/sound_server.h"
 
 namespace {
@@ -103,6 +104,7 @@ TEST_F(MonkeyTest, OtherAdSettings) {
 }
 
 TEST_F(MonkeyTest, ASoundDeviceThatComesAndGoes) {
+    if (!OwnProcess::Enter()) return;
     SoundServer server;
     if (!server.Start()) GTEST_SKIP() << "pulseaudio does not start here:\n" << server.Log();
     for (const auto& [name, value] : server.Environment()) setenv(name.c_str(), value.c_str(), 1);

@@ -1,8 +1,10 @@
 #include "soak/mutator.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <zlib.h>
 
 namespace {
@@ -10,11 +12,16 @@ namespace {
 std::string Encode(int width, int height, bool png) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    std::string bytes(1 << 22, '\0');
+    constexpr std::size_t kRoom = 1 << 22;
+    std::string bytes(kRoom, '\0');
     SDL_RWops* file = SDL_RWFromMem(bytes.data(), std::ssize(bytes));
-    png ? IMG_SavePNG_RW(surface.get(), file, 0) : IMG_SaveJPG_RW(surface.get(), file, 0, 50);
+    const int saved =
+        png ? IMG_SavePNG_RW(surface.get(), file, 0) : IMG_SaveJPG_RW(surface.get(), file, 0, 50);
     bytes.resize(SDL_RWtell(file));
     SDL_RWclose(file);
+    // The encoders take a short write for a whole one, and one cut short would pass for a sound picture.
+    if (saved != 0 || bytes.size() == kRoom)
+        throw std::runtime_error(fmt::format("cannot make a whole {}x{} picture", width, height));
     return bytes;
 }
 

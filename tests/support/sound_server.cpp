@@ -1,8 +1,6 @@
 #include "support/sound_server.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -11,16 +9,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/platform/files.h"
-
-extern char** environ;
 
 namespace {
 
@@ -59,11 +53,13 @@ SoundServer::~SoundServer() {
 bool SoundServer::Start() {
     Stop();
     // Root gets the user's kind of server too: a system-wide one is not wanted.
-    server_ = Launch(
-        {"pulseaudio", "--system=no", "-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
-         "--disable-shm=yes", "--realtime=no", "--high-priority=no", "--log-target=stderr",
-         "--load=module-null-sink sink_name=out rate=48000", "--load=module-native-protocol-unix"},
-        Environment(), "/dev/null", folder_ + "/server.log");
+    server_ = ChildProcess::Start(
+        {.words = {"pulseaudio", "--system=no", "-n", "--daemonize=no", "--use-pid-file=no",
+                   "--exit-idle-time=-1", "--disable-shm=yes", "--realtime=no", "--high-priority=no",
+                   "--log-target=stderr", "--load=module-null-sink sink_name=out rate=48000",
+                   "--load=module-native-protocol-unix"},
+         .variables = Environment(),
+         .log = folder_ + "/server.log"});
     const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < giveUp) {
         if (waitpid(server_, nullptr, WNOHANG) == server_) {
@@ -116,49 +112,15 @@ std::string SoundServer::Log() const {
     return log;
 }
 
-pid_t SoundServer::Launch(const std::vector<std::string>& words, const Variables& variables,
-                          const std::string& output, const std::string& log) {
-    std::map<std::string, std::string> merged;
-    for (char** each = environ; *each; ++each) {
-        const std::string entry = *each;
-        const std::size_t equals = entry.find('=');
-        if (equals != std::string::npos) merged[entry.substr(0, equals)] = entry.substr(equals + 1);
-    }
-    for (const auto& [name, value] : variables) merged[name] = value;
-    std::vector<std::string> entries;
-    for (const auto& [name, value] : merged) entries.push_back(name + "=" + value);
-
-    std::vector<char*> argv, envp;
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-    for (const std::string& entry : entries) envp.push_back(const_cast<char*>(entry.c_str()));
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-
-    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const pid_t parent = getpid();
-    const pid_t child = fork();
-    if (child == 0) {
-        // A test that crashes takes its server and its game with it.
-        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
-        const int in = open("/dev/null", O_RDONLY);
-        if (in >= 0 && out >= 0 && err >= 0 && dup2(in, STDIN_FILENO) >= 0 && dup2(out, STDOUT_FILENO) >= 0 &&
-            dup2(err, STDERR_FILENO) >= 0)
-            execvpe(argv.front(), argv.data(), envp.data());
-        _exit(127);
-    }
-    if (out >= 0) close(out);
-    if (err >= 0) close(err);
-    if (child < 0) throw std::runtime_error("cannot run " + words.front());
-    return child;
-}
-
 // All along: a first recording takes a second to begin, and holds up whatever plays meanwhile.
 bool SoundServer::Record() {
     std::filesystem::remove(Recording(folder_));
-    recorder_ = Launch({"parec", "--device=out.monitor", "--raw", "--format=s16le", "--channels=1",
-                        "--rate=" + std::to_string(kRate), "--latency-msec=20"},
-                       Environment(), Recording(folder_), folder_ + "/recorder.log");
+    recorder_ = ChildProcess::Start(
+        {.words = {"parec", "--device=out.monitor", "--raw", "--format=s16le", "--channels=1",
+                   "--rate=" + std::to_string(kRate), "--latency-msec=20"},
+         .variables = Environment(),
+         .output = Recording(folder_),
+         .log = folder_ + "/recorder.log"});
     const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < giveUp) {
         if (std::filesystem::file_size(Recording(folder_)) > 0) return true;

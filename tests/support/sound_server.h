@@ -1,15 +1,16 @@
 #pragma once
 
 #include <sys/types.h>
+
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "support/child_process.h"
 
 // A real PulseAudio server of the test's own, in a private folder, with one null sink whose monitor can be
 // recorded. Whatever is to play on it runs with its Environment().
 class SoundServer {
 public:
-    using Variables = std::vector<std::pair<std::string, std::string>>;
+    using Variables = ChildProcess::Variables;
 
     SoundServer();
     ~SoundServer();
@@ -23,11 +24,6 @@ public:
     // Over that long of what the sink plays from now on: the root mean square, full scale at 1.
     float Level(double seconds) const;
     std::string Log() const;
-
-    // Runs the program with the environment, plus those variables, and its output into the files. Gives its
-    // pid.
-    static pid_t Launch(const std::vector<std::string>& words, const Variables& variables,
-                        const std::string& output = "/dev/null", const std::string& log = "/dev/null");
 
 private:
     bool TakesClients() const;

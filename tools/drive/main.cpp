@@ -1,4 +1,5 @@
 #include <charconv>
+#include <chrono>
 #include <iostream>
 #include <sstream>
 
@@ -16,12 +17,12 @@ struct DriveOptions {
     std::string script;
 };
 
-std::uint64_t ParseSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+std::uint64_t ParseWhole(const std::string& option, const std::string& text) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || *end != '\0')
-        throw std::runtime_error("--seed wants a whole number, not " + text);
-    return seed;
+        throw std::runtime_error(option + " wants a whole number, not " + text);
+    return number;
 }
 
 DriveOptions ReadOptions(Arguments arguments) {
@@ -31,7 +32,10 @@ DriveOptions ReadOptions(Arguments arguments) {
     while (!arguments.Empty()) {
         const std::string option = arguments.Take();
         if (option == "--seed") {
-            engine.seed = ParseSeed(arguments.TakeValueOf(option));
+            engine.seed = ParseWhole(option, arguments.TakeValueOf(option));
+        } else if (option == "--carry-over") {
+            engine.longestSettle =
+                std::chrono::milliseconds(ParseWhole(option, arguments.TakeValueOf(option)));
         } else if (option == "--now") {
             engine.now = DateTime::Parse(arguments.TakeValueOf(option));
             if (!engine.now) throw std::runtime_error("--now wants a time such as 2027-01-05T10:00:00");
@@ -75,6 +79,8 @@ int main(int count, char** values) try {
                      "  --seed N         seeds the game and the monkey; 1 by default\n"
                      "  --now TIME       the local time at the start, such as 2027-01-05T10:00:00\n"
                      "  --wav FILE       record the sound\n"
+                     "  --carry-over MS  a worker's job that runs this long no longer holds up the frames;\n"
+                     "                   5000 by default\n"
                   << AppOptions::kHelp << "\nScript lines:\n"
                   << Driver::kHelp;
         return 0;

@@ -15,14 +15,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Far more than any job of ours takes, unless it waits on something outside, such as a server that never
-// answers. Such a job carries over into later frames, as it would in a window.
-constexpr Clock::duration kLongestSettle = std::chrono::seconds(5);
-
 const std::thread::id mainThread = std::this_thread::get_id();
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 std::atomic<bool> inLockstep = false;
+// Read by the main thread alone.
+Clock::duration longestSettle{};
 
 std::vector<std::function<void()>> TakePosted() {
     const std::lock_guard lock(postedMutex);
@@ -88,15 +86,22 @@ public:
         while (!Idle()) {
             if (!busy_) {
                 changed_.wait(lock);
-            } else if (Clock::now() < started_ + kLongestSettle) {
-                changed_.wait_until(lock, started_ + kLongestSettle);
+            } else if (Clock::now() < started_ + longestSettle) {
+                changed_.wait_until(lock, started_ + longestSettle);
             } else {
                 carried_ = true;
+                Log::Warning("A worker's job has run for {} ms: the frames go on without it",
+                             std::chrono::duration_cast<std::chrono::milliseconds>(longestSettle).count());
                 break;
             }
         }
         settling_ = false;
         return true;
+    }
+
+    bool CarriesOver() {
+        const std::lock_guard lock(mutex_);
+        return carried_;
     }
 
     void Stop() {
@@ -154,8 +159,13 @@ void Worker::Post(std::function<void()> job) {
     thread_->Post(std::move(job));
 }
 
-void Worker::SetLockstep(bool lockstep) {
+bool Worker::CarriesOver() const {
+    return thread_->CarriesOver();
+}
+
+void Worker::SetLockstep(bool lockstep, std::chrono::milliseconds longest) {
     inLockstep = lockstep;
+    longestSettle = longest;
 }
 
 void Worker::SettleAll() {

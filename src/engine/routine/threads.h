@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -26,10 +27,13 @@ public:
 
     // From any thread. A job that throws is logged.
     void Post(std::function<void()> job);
+    // True from the settling that a job has overrun until that job returns.
+    bool CarriesOver() const;
 
-    // In lockstep, jobs run only inside SettleAll, one worker at a time, so that a run can be replayed.
-    static void SetLockstep(bool lockstep);
-    // Returns when every worker has run out of jobs, or is held up by one that has run for seconds. That one
+    // In lockstep, jobs run only inside SettleAll, one worker at a time, so that a run can be replayed. A job
+    // that runs for longer than `longestSettle` carries over.
+    static void SetLockstep(bool lockstep, std::chrono::milliseconds longestSettle);
+    // Returns when every worker has run out of jobs, or is held up by one that has carried over. That one
     // finishes when it may; the jobs behind it run in a later SettleAll.
     static void SettleAll();
     // Joins every worker; jobs posted to them afterwards are dropped.
