@@ -123,6 +123,17 @@ TEST_F(DataFolderTest, AWriteWaitsForTheFileAndThenForItsFolder) {
     EXPECT_THAT(synced, testing::ElementsAre(path + ".tmp", options.dataFolder + " after"));
 }
 
+TEST_F(DataFolderTest, TheDraftsThatAStopLeftAreRemovedAtTheNextStart) {
+    const std::string folder = options.dataFolder;
+    for (const char* name : {"/preferences.json.tmp", "/4711.dat.tmp", "/device-id.tmp"})
+        Files::Write(folder + name, "half");
+    std::filesystem::create_directory(folder + "/not.tmp");
+    Restart();
+    EXPECT_THAT(Files::List(folder, ".tmp"), testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/not.tmp"));
+    EXPECT_EQ(Logged(Log::Level::Error, ""), 0);
+}
+
 // Once the rename is done the new content is in place, whatever the folder's wait for the disk says.
 TEST_F(DataFolderTest, AFolderThatCannotBeSyncedFailsNoWrite) {
     const std::string folder = options.dataFolder + "/unreadable";
