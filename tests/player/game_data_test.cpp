@@ -16,6 +16,7 @@
 #include "engine/platform/preferences.h"
 #include "player/save_game_data.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/not_a_file.h"
 
 using namespace Vantrel::SaveData;
@@ -305,25 +306,6 @@ TEST_F(GameDataTest, AFileThatCannotBeReadIsKeptBesideTheDefaultAndTheNextMixTak
     EXPECT_EQ(Stored(eData::Music), R"({"value":true})");
     EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, later));
 }
-
-// While it lives, no file can grow beyond a few bytes, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit full{5, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, ignored_);
-    }
-
-private:
-    void (*ignored_)(int);
-    rlimit usual_{};
-};
 
 TEST_F(GameDataTest, WhatAFullDiskRefusedIsSavedAtTheNextSavePauseOrQuit) {
     const std::pair<const char*, std::function<void()>> laterOn[] = {
