@@ -1,6 +1,7 @@
 #include "player/save_utility.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -39,7 +40,9 @@ std::optional<std::string> WriteNow(const Held& save) {
 }  // namespace
 
 const std::string& SaveFile::GetUDID() {
-    return Device::UniqueId();
+    const std::string& id = Device::UniqueId();
+    if (id.empty()) throw std::logic_error("saves need the device's identifier");
+    return id;
 }
 
 std::string SaveFile::ToByte(std::string input) {
