@@ -11,6 +11,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
+#include "engine/process_state.h"
 #include "engine/routine/time.h"
 #include "services/java_bridge.h"
 
@@ -20,8 +21,9 @@ namespace {
 constexpr double kInternetCheckSeconds = 3;
 
 int sVersionNumber = -1;
-std::string sDeviceUDID;
-std::string sSavePath;
+// Each start may open another data folder.
+Fresh<std::string> sDeviceUDID{};
+Fresh<std::string> sSavePath{};
 bool sLastInternetState = true;
 double sLastInternetCheckTime = -999;
 
@@ -36,12 +38,12 @@ int GetVersionNumber() {
 }
 
 const std::string& GetUDID() {
-    if (sDeviceUDID.empty()) sDeviceUDID = Device::UniqueId();
+    if (sDeviceUDID->empty()) sDeviceUDID = Device::UniqueId();
     return sDeviceUDID;
 }
 
 const std::string& GetSavePath() {
-    if (sSavePath.empty()) sSavePath = Device::DataFolder() + "/";
+    if (sSavePath->empty()) sSavePath = Device::DataFolder() + "/";
     return sSavePath;
 }
 

@@ -89,6 +89,14 @@ void GameData::OnCreate() {
     Vantrel::SaveData::SaveGameData::LoadAllData();
 }
 
+void GameData::OnPause(bool paused) {
+    if (paused) Vantrel::SaveData::SaveGameData::SaveHeldData();
+}
+
+void GameData::OnDestroy() {
+    Vantrel::SaveData::SaveGameData::SaveHeldData();
+}
+
 void GameData::OnAllDataLoaded() {
     SetDataFake();
     allDataLoaded = true;

@@ -28,6 +28,9 @@ public:
     int DiamondFake = 0;
 
     void OnCreate() override;
+    // A save that failed is written again at the latest when the app pauses or quits.
+    void OnPause(bool paused) override;
+    void OnDestroy() override;
     void OnAllDataLoaded();
     void SetDataFake();
 

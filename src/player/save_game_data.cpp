@@ -30,6 +30,10 @@ void SaveGameData::SaveAllData() {
     GameDataControl::SaveAllData();
 }
 
+void SaveGameData::SaveHeldData() {
+    SaveFile::WriteHeld();
+}
+
 void SaveGameData::ClearData() {
     SaveGameManager::DeleteAllSave();
     GameData::Instance()->Data = {};

@@ -11,6 +11,8 @@ namespace SaveGameData {
 void LoadAllData();
 void OnAllDataLoaded();
 void SaveAllData();
+// What failed to be saved, such as on a full disk: for the pause and the quit.
+void SaveHeldData();
 // Back to a new player's files.
 void ClearData();
 

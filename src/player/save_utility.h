@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/assets/json.h"
@@ -12,6 +13,7 @@ namespace Vantrel::SaveData {
 // One key's file: the JSON {"value":...}, with name and content scrambled by the device's identifier.
 class SaveFile {
 public:
+    // The identifier that the device read from this data folder.
     static const std::string& GetUDID();
     // Scrambling is its own inverse.
     static std::string ToByte(std::string input);
@@ -19,16 +21,19 @@ public:
     // Each byte's decimal value, joined.
     static std::string ByteString(std::string_view data);
     static std::string PathOf(eData filename);
+    // What failed to be saved, at last; each key is written with its latest value. Nothing, or why the one
+    // wanted failed.
+    static std::optional<std::string> WriteHeld(eData wanted = eData::None);
 
 protected:
-    // A failure is logged and leaves the old file whole.
-    static void Write(eData filename, const Json& value, Files::Sync sync = Files::Sync::Wait);
-    // A missing or damaged file, or what is no file of ours, is replaced by the fallback; a file that cannot
-    // be read is left as it is.
+    // A failure is logged, leaves the old file whole and is held, to be written again with the next save;
+    // then the error says why. What failed before goes first.
+    static std::optional<std::string> Write(eData filename, const Json& value,
+                                            Files::Sync sync = Files::Sync::Wait);
+    // A missing file is replaced by the fallback. A damaged one, one that cannot be read, or what is no file
+    // of ours, is set aside beside the fallback, unless what an earlier damage set aside reads as sound: that
+    // comes back, and the damaged one takes its place aside.
     static void Read(eData filename, const Json& fallback, const std::function<void(const Json&)>& take);
-
-private:
-    static inline std::string sDeviceUDID;
 };
 
 // The file of a key that holds a T.
@@ -37,9 +42,10 @@ class SaveUtility : public SaveFile {
 public:
     T value{};
 
-    void SaveData(eData filename, const T& vl) {
+    // Nothing, or why it failed.
+    std::optional<std::string> SaveData(eData filename, const T& vl) {
         value = vl;
-        Write(filename, Json::From(value));
+        return Write(filename, Json::From(value));
     }
 
     // The variable changes only when the whole file is sound.

@@ -118,6 +118,17 @@ TEST_F(UtilityTest, Space) {
     }
 }
 
+TEST_F(UtilityTest, TheDevicesIdAndFolderAreThoseOfTheDataFolderOpened) {
+    const std::string first = options.dataFolder;
+    EXPECT_EQ(Utility::GetUDID(), Device::UniqueId());
+    EXPECT_EQ(Utility::GetSavePath(), first + "/");
+    options.dataFolder = first + "/other";
+    Restart();
+    EXPECT_EQ(Utility::GetUDID(), Device::UniqueId());
+    EXPECT_EQ(Utility::GetSavePath(), first + "/other/");
+    options.dataFolder = first;
+}
+
 TEST_F(UtilityTest, AsksForTheNetworkOnceInThreeSeconds) {
     EXPECT_TRUE(Utility::DelayHasInternet());
     Device::SetNetworkReachable(false);

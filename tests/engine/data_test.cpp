@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/assets/json.h"
@@ -104,14 +111,80 @@ TEST_F(DataFolderTest, WhatIsNoFileIsDamaged) {
 TEST_F(DataFolderTest, AWriteWaitsForTheFileAndThenForItsFolder) {
     const std::string path = options.dataFolder + "/file";
     std::vector<std::string> synced;
-    Files::WatchSyncs(
-        [&](const std::string& what) { synced.push_back(what + (Files::Exists(path) ? " after" : "")); });
-    Files::Write(path, "skipped", Files::Sync::Skip);
-    EXPECT_THAT(synced, testing::IsEmpty());
-    Files::Remove(path);
-    Files::Write(path, "kept");
-    Files::WatchSyncs(nullptr);
+    {
+        const Files::SyncWatch watch(
+            [&](const std::string& what) { synced.push_back(what + (Files::Exists(path) ? " after" : "")); });
+        Files::Write(path, "skipped", Files::Sync::Skip);
+        EXPECT_THAT(synced, testing::IsEmpty());
+        Files::Remove(path);
+        Files::Write(path, "kept");
+    }
+    Files::Write(path, "unwatched");
     EXPECT_THAT(synced, testing::ElementsAre(path + ".tmp", options.dataFolder + " after"));
+}
+
+TEST_F(DataFolderTest, TheDraftsThatAStopLeftAreRemovedAtTheNextStart) {
+    const std::string folder = options.dataFolder;
+    for (const char* name : {"/preferences.json.tmp", "/4711.dat.tmp", "/device-id.tmp"})
+        Files::Write(folder + name, "half");
+    std::filesystem::create_directory(folder + "/not.tmp");
+    Restart();
+    EXPECT_THAT(Files::List(folder, ".tmp"), testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/not.tmp"));
+    EXPECT_EQ(Logged(Log::Level::Error, ""), 0);
+}
+
+// Once the rename is done the new content is in place, whatever the folder's wait for the disk says.
+TEST_F(DataFolderTest, AFolderThatCannotBeSyncedFailsNoWrite) {
+    const std::string folder = options.dataFolder + "/unreadable";
+    std::filesystem::create_directory(folder);
+    Files::Write(folder + "/file", "old");
+    chmod(folder.c_str(), S_IWUSR | S_IXUSR);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // Root would open it all the same.
+        __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+        if (syscall(SYS_capset, &self, none) != 0 || open(folder.c_str(), O_RDONLY | O_DIRECTORY) >= 0)
+            _exit(2);
+        try {
+            Files::Write(folder + "/file", "new");
+        } catch (const std::system_error&) {
+            _exit(3);
+        }
+        _exit(Logged(Log::Level::Warning, "its folder may not be on the disk") == 1 ? 0 : 4);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    chmod(folder.c_str(), S_IRWXU);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Files::Read(folder + "/file"), "new");
+}
+
+// A report file that is something else must neither hold up the game nor swallow what is written to it.
+TEST_F(DataFolderTest, AnAppendOrACutTakesOnlyARegularFile) {
+    const std::string path = options.dataFolder + "/reports";
+    const auto refused = [&](const std::string& what) {
+        EXPECT_THROW(Files::Append(path, "line\n"), Files::Unfit) << what;
+        EXPECT_THROW(Files::CutAfterLast(path, '\n'), Files::Unfit) << what;
+    };
+    std::filesystem::create_symlink("/dev/zero", path);
+    refused("a link to /dev/zero");
+    Files::Remove(path);
+    std::filesystem::create_directory(path);
+    refused("a folder");
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    {
+        const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        refused("a FIFO that is read");
+        close(reader);
+    }
+    refused("a FIFO that nobody reads");
+    Files::Remove(path);
+    Files::Append(path, "line\n");
+    EXPECT_EQ(Files::Read(path), "line\n");
 }
 
 TEST_F(DataFolderTest, FailedWriteLeavesTheOldContent) {

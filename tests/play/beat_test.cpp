@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <span>
 
@@ -134,6 +137,61 @@ protected:
         return script + "wait 8\n";
     }
 };
+
+// The saves are named and scrambled by the device's id. Whatever befalls it, the player's mix is still on the
+// stage at the next start; and once the saves have no id left to be read by, putting it back brings them
+// back.
+TEST_F(BeatPlayTest, ADamagedDeviceIdLosesNoMix) {
+    const auto cards = [&] {
+        const std::string tree = PlayStage("until GameBeatMenu\nwait 1\ntree").output;
+        int count = 0;
+        for (std::size_t at = 0; (at = tree.find(" card\n", at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+    // The new mix on a podium, with its song playing.
+    const auto stage = [&] {
+        PlayStage(
+            "until GameBeatMenu\ndrag SelectBeatItemUIController#1 CharacterBeatUIController#5\n"
+            "until soundBtn\nwait 1\nshot stage.png");
+        return Files::Read(PathOf("stage.png"));
+    };
+    PlayFile("first_mix");
+    ASSERT_EQ(cards(), 2);
+    const std::string played = stage();
+    const std::string path = DataFolder() + "/device-id";
+    const std::string id = Files::Read(path);
+    const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+        {"empty", [](const std::string& file) { Files::Write(file, ""); }},
+        {"scrawled", [&](const std::string& file) { Files::Write(file, "\x01sc\xffrawl\n" + id); }},
+        {"cut short", [&](const std::string& file) { Files::Write(file, id.substr(0, 16)); }},
+        {"a pipe",
+         [](const std::string& file) {
+             std::filesystem::remove_all(file);
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+         }},
+        {"a folder",
+         [](const std::string& file) {
+             std::filesystem::remove_all(file);
+             std::filesystem::create_directories(file + "/inside");
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
+        damage(path);
+        EXPECT_EQ(cards(), 2) << what;
+        EXPECT_TRUE(stage() == played) << what;
+        EXPECT_EQ(Files::Read(path), id) << what;
+    }
+    // Both copies at once: the game goes on under a new id, and the saves wait for the old one.
+    for (const auto& [what, damage] : damages) {
+        damage(path);
+        damage(path + ".copy");
+        EXPECT_EQ(cards(), 1) << what;
+        std::filesystem::remove_all(path);
+        Files::Write(path, id);
+        EXPECT_EQ(cards(), 2) << what;
+        EXPECT_TRUE(stage() == played) << what;
+    }
+}
 
 TEST_F(BeatPlayTest, SevenLoopsPlayAsOneAndFollowMuteAndSolo) {
     const Loops all{"MarimboBeatHorror", "ThumpoBeatNormal",   "WubbBeatNormal", "KeevaBeatNormal",

@@ -1,5 +1,11 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -40,6 +46,61 @@ TEST_F(HomePlayTest, AWeekOfGifts) {
         EXPECT_EQ(Count(visit(day, "tap btnClaim\ntree\ntap settingBtn\n"), "objTick"), day + 2);
     const std::string after = visit(6, "tap btnDailyReward\nwait 0.5\ntree\nback\ntap settingBtn\n");
     EXPECT_EQ(Count(after, "objTick"), 7);
+}
+
+// The disk is full while the gift is claimed, and has room again before the player sends the app away or
+// closes it. Told by the driver's own output when the claim is done, the test frees the disk from outside.
+TEST_F(HomePlayTest, AGiftClaimedOnAFullDiskThatFreesAgainIsKept) {
+    Play("until HomeMenu\ntap btnDailyReward\ntap btnClaim");
+    const std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("bopplet-drive");
+    int day = 10, ticks = 2;
+    for (const char* then : {"focus off\nfocus on\n", ""}) {
+        const std::string now = fmt::format("2027-01-{}T10:00:00", ++day);
+        int script[2], output[2];
+        // Only the game's own ends reach the game, or its script would never end.
+        ASSERT_EQ(pipe2(script, O_CLOEXEC), 0);
+        ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            const rlimit full{5, RLIM_INFINITY};
+            std::signal(SIGXFSZ, SIG_IGN);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            unsetenv("SDL_VIDEODRIVER");
+            if (dup2(script[0], STDIN_FILENO) >= 0 && dup2(output[1], STDOUT_FILENO) >= 0 &&
+                setrlimit(RLIMIT_FSIZE, &full) == 0)
+                execl(program.c_str(), program.c_str(), "--data", DataFolder().c_str(), "--now", now.c_str(),
+                      "-", nullptr);
+            _exit(127);
+        }
+        close(script[0]);
+        close(output[1]);
+        const auto say = [&](std::string_view lines) {
+            ASSERT_EQ(write(script[1], lines.data(), lines.size()), std::ssize(lines));
+        };
+        say("until HomeMenu\ntap btnClaim\nwait 1\nstats\n");
+        std::string heard;
+        char block[4096];
+        for (ssize_t got;
+             heard.find("frames=") == std::string::npos && (got = read(output[0], block, 4096)) > 0;)
+            heard.append(block, got);
+        ASSERT_THAT(heard, HasSubstr("frames="));
+        const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(game, RLIMIT_FSIZE, &room, nullptr), 0);
+        say(then);
+        close(script[1]);
+        while (read(output[0], block, sizeof block) > 0) {
+        }
+        close(output[0]);
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+        const std::string gifts =
+            Play("until HomeMenu\ntap btnDailyReward\nwait 0.5\ntree", {"--now", now}).output;
+        EXPECT_EQ(Count(gifts, "objTick"), ++ticks) << then;
+    }
 }
 
 TEST_F(HomePlayTest, SettingsSurviveARestartAndSilenceTheMusic) {

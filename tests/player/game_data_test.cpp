@@ -1,6 +1,8 @@
 #include "player/game_data.h"
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,20 +16,24 @@
 #include "engine/platform/preferences.h"
 #include "player/save_game_data.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/kill_while_writing.h"
 #include "support/not_a_file.h"
 
 using namespace Vantrel::SaveData;
 using AnalyticID::GameModeName;
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
 
 class GameDataTest : public EngineTest {
 protected:
+    static constexpr const char* kId = "b0bb1e7ec0ffee00b0bb1e7ec0ffee00";
+
     void SetUp() override {
         std::filesystem::create_directories(options.dataFolder);
-        Files::Write(options.dataFolder + "/device-id", "Bop");
+        Files::Write(options.dataFolder + "/device-id", kId);
         EngineTest::SetUp();
         data = SpawnWith<GameData>();
     }
@@ -58,8 +64,9 @@ TEST_F(GameDataTest, AFirstStartWritesEveryDefaultInTheFixedFormat) {
     EXPECT_THAT(LogLines(), ElementsAre("All Data Loaded!!!"));
     EXPECT_EQ(Files::List(Device::DataFolder(), ".dat").size(), 56u);
 
-    // "Coin" and {"value":0} under the key "Bop".
-    EXPECT_EQ(Files::Read(Device::DataFolder() + "/102544.dat"), "9M\x06#\x03\x05'MJr\x12");
+    // "Coin" and {"value":0} under that key.
+    EXPECT_EQ(Files::Read(Device::DataFolder() + "/33951112.dat"),
+              std::string_view("\x19\x12\x14\x03]\x10RGY\x00\x1b", 11));
     EXPECT_EQ(Stored(eData::GDPR), R"({"value":true})");
     EXPECT_EQ(Stored(eData::ListClaimReward), R"({"value":[-1]})");
     EXPECT_EQ(Stored(eData::ListSkinAdsID), R"({"value":[]})");
@@ -140,8 +147,10 @@ TEST_F(GameDataTest, EachAdderChangesItsOwnListAlone) {
     EXPECT_EQ(AllStored(), expected);
 }
 
-TEST_F(GameDataTest, DamagedContentIsReplacedByTheDefault) {
+TEST_F(GameDataTest, DamagedContentIsKeptBesideTheDefault) {
     data->SetCoin(8);
+    const std::string path = SaveFile::PathOf(eData::ListUnlockEye);
+    const std::string aside = path + ".damaged";
     int errors = 0;
     const auto expectTheDefault = [&](const std::string& damage) {
         Relaunch();
@@ -154,38 +163,177 @@ TEST_F(GameDataTest, DamagedContentIsReplacedByTheDefault) {
                              R"({"value":[5,"6"]})", R"({"value":[1e99]})"}) {
         Store(eData::ListUnlockEye, text);
         expectTheDefault(text);
+        EXPECT_EQ(SaveFile::ByteToString(Files::Read(aside)), text);
     }
     for (const NotAFile& notAFile : kNotFiles) {
-        notAFile.put(SaveFile::PathOf(eData::ListUnlockEye));
+        notAFile.put(path);
         expectTheDefault(notAFile.what);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << notAFile.what;
+    }
+    // Whatever stands aside, the last damage takes its place.
+    kNotFiles[0].put(aside);
+    Store(eData::ListUnlockEye, "[]");
+    expectTheDefault("a folder aside");
+    EXPECT_EQ(SaveFile::ByteToString(Files::Read(aside)), "[]");
+}
+
+// What can befall the device's identifier, which names and scrambles every save.
+const std::pair<const char*, void (*)(const std::string& path)> kIdDamages[] = {
+    {"empty", [](const std::string& path) { Files::Write(path, ""); }},
+    {"scrawled", [](const std::string& path) { Files::Write(path, "\x01sc\xffrawl\n" + Files::Read(path)); }},
+    {"cut short", [](const std::string& path) { Files::Write(path, Files::Read(path).substr(0, 16)); }},
+    {"a pipe", kNotFiles[1].put},
+    {"a folder", kNotFiles[0].put},
+};
+
+class IdentifierTest : public GameDataTest {
+protected:
+    void SetUp() override {
+        GameDataTest::SetUp();
+        data->AddListListTypeMixModel(kMix);
+        data->AddListClaimReward(0);
+        data->SaveTutMix(true);
+        data->SetCoin(8);
+        played = AllStored();
+    }
+    void ExpectPlayed(const std::string& what) {
+        EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, kMix)) << what;
+        EXPECT_THAT(data->ListClaimReward(), ElementsAre(-1, 0)) << what;
+        EXPECT_TRUE(data->tutMix()) << what;
+        EXPECT_EQ(data->Coin(), 8) << what;
+    }
+    // As the game has written it, with no copy beside it: so an older game left its folders.
+    void PutBack(const std::string& id) {
+        std::filesystem::remove_all(Id());
+        Files::Write(Id(), id);
+        Files::Remove(Id() + ".copy");
+    }
+    std::string Id() const { return options.dataFolder + "/device-id"; }
+
+    static constexpr TypeMixModel kMix{.idHead = 7, .idSong = 3};
+    std::map<eData, std::string> played;
+};
+
+TEST_F(IdentifierTest, EachCopyBringsBackTheOtherAndNoSaveIsLost) {
+    int damaged = 0;
+    for (const std::string copy : {"", ".copy"}) {
+        for (const auto& [what, damage] : kIdDamages) {
+            damage(Id() + copy);
+            Relaunch();
+            ExpectPlayed(what + copy);
+            EXPECT_EQ(Logged("The device's identifier is unreadable"), ++damaged) << what << copy;
+            EXPECT_EQ(Files::Read(Id()), kId);
+            EXPECT_EQ(Files::Read(Id() + ".copy"), kId);
+            EXPECT_EQ(AllStored(), played);
+            Relaunch();
+            EXPECT_EQ(Logged("The device's identifier is unreadable"), damaged) << what << copy;
+        }
     }
 }
 
-TEST_F(GameDataTest, AFileThatCannotBeReadIsLeftAlone) {
-    const std::string path = SaveFile::PathOf(eData::Music);
-    Files::Remove(path);
-    std::filesystem::create_symlink(path, path);
+// A folder from an older game has no copy. Under the new identifier that a damage leaves it, nothing of the
+// player's is overwritten, and putting the old one back brings everything back.
+TEST_F(IdentifierTest, WhenBothCopiesAreLostTheSavesWaitForTheIdentifierToComeBack) {
+    int lost = 0;
+    for (const auto& [what, damage] : kIdDamages) {
+        PutBack(kId);
+        damage(Id());
+        Relaunch();
+        EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix)) << what;
+        EXPECT_EQ(Logged("the saves made under the old one stay"), ++lost) << what;
+        data->AddListListTypeMixModel({.idHead = 2});
+        data->SetCoin(3);
+
+        PutBack(kId);
+        Relaunch();
+        ExpectPlayed(what);
+        EXPECT_EQ(Files::Read(Id() + ".copy"), kId);
+    }
+}
+
+// Even an identifier of the right form that is another's finds some files of the same names: those of the
+// names no longer than the part the two share. Neither side loses its saves to the other.
+TEST_F(IdentifierTest, AnotherIdentifierThatSharesABeginningOverwritesNothing) {
+    const std::string other = std::string(kId).substr(0, 16) + "0123456789abcdef";
+    PutBack(other);
+    Relaunch();
+    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix));
+    EXPECT_EQ(Logged(Log::Level::Error, "ListTypeMixModel : "), 1);
+    data->AddListListTypeMixModel({.idHead = 2});
+
+    PutBack(kId);
+    Relaunch();
+    ExpectPlayed("the first back");
+    EXPECT_EQ(Logged("what was set aside before is sound, and is back"), 1);
+    PutBack(other);
+    Relaunch();
+    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, TypeMixModel{.idHead = 2}));
+}
+
+// Tried as another user would find it: root reads whatever it likes until it gives up its capabilities.
+TEST_F(GameDataTest, AFileThatCannotBeReadIsKeptBesideTheDefaultAndTheNextMixTakesNoneWithIt) {
+    const TypeMixModel earlier{.idHead = 7}, later{.idHead = 9};
+    data->AddListListTypeMixModel(earlier);
+    const std::string path = SaveFile::PathOf(eData::ListTypeMixModel);
+    const std::string stored = Files::Read(path);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) {
+        __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+        if (syscall(SYS_capset, &self, none) != 0 || access(path.c_str(), R_OK) == 0) _exit(2);
+        try {
+            SaveGameData::LoadAllData();
+            data->AddListListTypeMixModel(later);
+            _exit(data->ListTypeMixModel() == std::vector{kFirstMix, later} ? 0 : 3);
+        } catch (...) {
+            _exit(4);
+        }
+    }
+    int status = 0;
+    waitpid(player, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Files::Read(path + ".damaged"), stored);
+
+    // So is a link that leads round in a loop.
+    const std::string music = SaveFile::PathOf(eData::Music);
+    Files::Remove(music);
+    std::filesystem::create_symlink(music, music);
     Relaunch();
     EXPECT_TRUE(data->Music());
     EXPECT_EQ(Logged(Log::Level::Error, "Music : "), 1);
-    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(music + ".damaged"));
+    EXPECT_EQ(Stored(eData::Music), R"({"value":true})");
+    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, later));
 }
 
-TEST_F(GameDataTest, AFullDiskLeavesTheOldFileWhole) {
-    const TypeMixModel saved{.idHead = 7};
-    data->AddListListTypeMixModel(saved);
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tiny{20, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    data->AddListListTypeMixModel({});
-    setrlimit(RLIMIT_FSIZE, &before);
-
-    EXPECT_EQ(Logged(Log::Level::Error, "ListTypeMixModel : "), 1);
-    EXPECT_EQ(data->ListTypeMixModel().size(), 3u);
-    Relaunch();
-    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, saved));
+TEST_F(GameDataTest, WhatAFullDiskRefusedIsSavedAtTheNextSavePauseOrQuit) {
+    const std::pair<const char*, std::function<void()>> laterOn[] = {
+        {"the next save", [&] { data->SetVibrate(false); }},
+        {"a pause", [&] { engine->SetFocused(false); }},
+        {"the quit", [&] { Relaunch(); }},
+    };
+    const auto stored = [](eData key) { return Json::Parse(Stored(key)).At("value").As<std::vector<int>>(); };
+    int day = 0;
+    for (const auto& [when, then] : laterOn) {
+        const auto before = AllStored();
+        {
+            const FullDisk full;
+            data->AddListUnlockMouth(++day);
+            data->AddListClaimReward(day);
+        }
+        EXPECT_EQ(AllStored(), before) << when;
+        then();
+        EXPECT_THAT(stored(eData::ListClaimReward), Contains(day)) << when;
+        EXPECT_THAT(stored(eData::ListUnlockMouth), Contains(day)) << when;
+        Relaunch();
+        EXPECT_THAT(data->ListClaimReward(), Contains(day)) << when;
+    }
+    EXPECT_EQ(Logged(Log::Level::Error, "ListClaimReward : "), 3);
+    EXPECT_EQ(Logged(Log::Level::Error, "ListUnlockMouth : "), 3);
+    EXPECT_EQ(Logged("ListClaimReward is saved at last"), 3);
+    EXPECT_FALSE(data->Vibrate());
 }
 
 // The writer saves one number after another in three places, and tells us of each save that has returned.
@@ -210,6 +358,7 @@ TEST_F(GameDataTest, AKillLosesNothingThatWasSaved) {
                                           [&](int step) { saves[step % 3](number + 1 + step / 3); });
 
         Relaunch();
+        ASSERT_THAT(Files::List(Device::DataFolder(), ".tmp"), testing::IsEmpty());
         const int loaded[] = {data->Coin(), data->ListTypeMixModel().at(0).idHead,
                               Preferences::GetInt("number")};
         for (int place = 0; place < 3; ++place) {

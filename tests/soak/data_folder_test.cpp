@@ -8,8 +8,10 @@
 
 #include "engine/assets/resources.h"
 #include "player/game_data.h"
+#include "player/save_game_data.h"
 #include "player/save_utility.h"
 #include "soak/soak_test.h"
+#include "support/full_disk.h"
 #include "support/not_a_file.h"
 
 using std::filesystem::perms;
@@ -63,13 +65,10 @@ private:
 };
 
 TEST_F(DataFolderTest, AFullOneIsLoggedAndTheGamePlaysOn) {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{5, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    EXPECT_NO_THROW(MakeAMixAndRoam());
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FullDisk full;
+        EXPECT_NO_THROW(MakeAMixAndRoam());
+    }
     ExpectComplaintsAndNoHarm("File too large");
 }
 
@@ -82,6 +81,23 @@ TEST_F(DataFolderTest, AReadOnlyOneIsLoggedAndTheGamePlaysOn) {
     EXPECT_NO_THROW(MakeAMixAndRoam());
     std::filesystem::permissions(options.dataFolder, perms::owner_all);
     ExpectComplaintsAndNoHarm("Permission denied");
+}
+
+// The gift is granted on the screen at once, and saved once there is room again: at the latest when the app
+// is sent away.
+TEST_F(DataFolderTest, AGiftClaimedOnAFullDiskIsSavedOnceThereIsRoom) {
+    StartOnServicesFile();
+    Drive("until HomeMenu\nwait 0.2\ntap btnDailyReward\nuntil btnClaim");
+    const std::vector<int> before = GameData::Instance()->ListClaimReward();
+    {
+        const FullDisk full;
+        Drive("tap btnClaim\nwait 1");
+    }
+    const std::vector<int> claimed = GameData::Instance()->ListClaimReward();
+    EXPECT_GT(claimed.size(), before.size());
+    Drive("focus off\nfocus on");
+    Vantrel::SaveData::SaveGameData::LoadAllData();
+    EXPECT_EQ(GameData::Instance()->ListClaimReward(), claimed);
 }
 
 // Each of the four files in place of which something else stands, a different one in each run.

@@ -1,7 +1,9 @@
 #include "engine/platform/device.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include <SDL.h>
@@ -29,6 +31,37 @@ std::string NewId() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
+// Exactly as NewId makes them. Anything else would scramble the saves with another key, and one cut short
+// would even find the files of the shorter names, and fail to read them.
+bool IsAnId(std::string_view text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Nothing when there is no such file; nothing, after an error line, when something else stands there,
+// which is then set aside.
+std::optional<std::string> ReadId(const std::string& path, bool& damaged) {
+    damaged = true;
+    try {
+        const auto text = Files::ReadOwn(path, 1024);
+        damaged = text && !IsAnId(*text);
+        if (!damaged) return text;
+        Log::Error("The device's identifier is unreadable: {} holds no identifier", path);
+    } catch (const Files::Unfit& error) {
+        Log::Error("The device's identifier is unreadable: {}", error.what());
+    } catch (const std::system_error& error) {
+        Log::Error("The device's identifier is unreadable: {}", error.what());
+    }
+    if (Files::Exists(path)) {
+        try {
+            Files::SetAside(path);
+        } catch (const std::system_error& error) {
+            Log::Error("{}", error.what());
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string DefaultDataFolder() {
@@ -43,18 +76,33 @@ void Open(const std::string& dataFolder, bool editor) {
     while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
     std::filesystem::create_directories(folder);
 
-    // Only a new folder has to be writable. In one that has been played in, a failed save is just logged.
-    const std::string idPath = folder + "/device-id";
-    uniqueId.clear();
+    // What a stop between a draft and its rename left behind: the file itself is whole, old or new.
     try {
-        uniqueId = Files::ReadOwn(idPath).value_or("");
-    } catch (const Files::Unfit& error) {
-        Log::Error("The device's identifier is unreadable: {}", error.what());
+        for (const std::string& draft : Files::List(folder, ".tmp")) Files::Remove(draft);
+    } catch (const std::system_error& error) {
+        Log::Error("A draft that a stop left behind stays: {}", error.what());
     }
-    uniqueId.erase(uniqueId.find_last_not_of(" \t\r\n") + 1);
-    if (uniqueId.empty()) {
-        uniqueId = NewId();
-        Files::Write(idPath, uniqueId);
+
+    // The saves are scrambled with the identifier, so it is kept twice: either copy brings back the other.
+    const std::string paths[] = {folder + "/device-id", folder + "/device-id.copy"};
+    bool damaged[2];
+    const std::optional<std::string> copies[] = {ReadId(paths[0], damaged[0]), ReadId(paths[1], damaged[1])};
+    const bool made = !copies[0] && !copies[1];
+    uniqueId = made ? NewId() : copies[0].value_or(copies[1].value_or(""));
+    if (copies[0] && copies[1] && copies[0] != copies[1])
+        Log::Error("The device's identifier differs from its copy, which now follows it");
+    if (!copies[0] && copies[1] && !damaged[0]) Log::Error("The device's identifier was missing");
+    if (made && (damaged[0] || damaged[1]))
+        Log::Error("The device has a new identifier: the saves made under the old one stay, unread");
+    // Only a new folder has to be writable. In one that has been played in, a failed save is just logged.
+    for (int copy = 0; copy < 2; ++copy) {
+        if (copies[copy] == uniqueId) continue;
+        try {
+            Files::Write(paths[copy], uniqueId);
+        } catch (const std::system_error& error) {
+            if (made && copy == 0) throw;
+            Log::Error("The device's identifier cannot be kept: {}", error.what());
+        }
     }
 }
 

@@ -9,12 +9,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <utility>
+
+#include "engine/platform/log.h"
 
 namespace Files {
 namespace {
 
+// Workers write too: the watch is only ever called, set or cleared under the lock.
+std::mutex syncWatchMutex;
 std::function<void(const std::string&)> syncWatch;
 
 [[noreturn]] void Fail(const std::string& path) {
@@ -28,6 +33,8 @@ public:
         if (descriptor_ < 0) Fail(path_);
     }
     OpenFile(const OpenFile&) = delete;
+    OpenFile(OpenFile&& other) noexcept
+        : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
     ~OpenFile() {
         if (descriptor_ >= 0) close(descriptor_);
     }
@@ -77,6 +84,7 @@ public:
 
     void Sync() {
         if (fdatasync(descriptor_) != 0) Fail(path_);
+        const std::lock_guard lock(syncWatchMutex);
         if (syncWatch) syncWatch(path_);
     }
 
@@ -94,10 +102,29 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
+// Without waiting for a FIFO that nobody reads or a device that is not there.
+OpenFile OpenRegular(const std::string& path, int flags) {
+    try {
+        OpenFile file(path, flags | O_NONBLOCK);
+        if (!S_ISREG(file.Status().st_mode)) throw Unfit(path + " is no regular file");
+        return file;
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::is_a_directory && error.code() != std::errc::no_such_device_or_address)
+            throw;
+        throw Unfit(path + " is no regular file");
+    }
+}
+
 }  // namespace
 
-void WatchSyncs(std::function<void(const std::string& path)> watch) {
+SyncWatch::SyncWatch(std::function<void(const std::string& path)> watch) {
+    const std::lock_guard lock(syncWatchMutex);
     syncWatch = std::move(watch);
+}
+
+SyncWatch::~SyncWatch() {
+    const std::lock_guard lock(syncWatchMutex);
+    syncWatch = nullptr;
 }
 
 bool Exists(const std::string& path) {
@@ -118,8 +145,11 @@ std::optional<std::string> ReadOwn(const std::string& path, std::size_t maxBytes
     OpenFile file(path, O_RDONLY | O_NONBLOCK);
     const struct stat status = file.Status();
     if (S_ISDIR(status.st_mode)) {
-        std::error_code ignored;  // then the write in its place fails, and tells
-        std::filesystem::remove_all(path, ignored);
+        try {
+            SetAside(path);
+        } catch (const std::system_error&) {
+            // Then the write in its place fails, and tells.
+        }
     }
     if (!S_ISREG(status.st_mode)) throw Unfit(path + " is no regular file");
     if (static_cast<std::size_t>(status.st_size) > maxBytes) file.TooLarge(maxBytes);
@@ -134,22 +164,30 @@ void Write(const std::string& path, std::string_view content, Sync sync) {
         if (sync == Sync::Wait) file.Sync();
         file.Close();
         if (rename(draft.c_str(), path.c_str()) != 0) Fail(path);
-        // Until the folder is on the disk too, a power cut can still bring back the old file, or none.
-        if (sync == Sync::Wait) OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
     }
+    if (sync == Sync::Skip) return;
+    // Until the folder is on the disk too, a power cut can still bring back the old file, or none. Yet the
+    // new content is in place, and whoever wrote it has nothing left to do about it.
+    try {
+        OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+    } catch (const std::system_error& error) {
+        Log::Warning("{} is written, but its folder may not be on the disk yet: {}", path, error.what());
+    }
 }
 
 void Append(const std::string& path, std::string_view content) {
-    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    OpenFile file = OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND);
     const off_t before = file.Status().st_size;
     try {
         file.WriteAll(content);
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& error) {
         // Shortening works on a full disk too.
-        file.Truncate(before);
+        if (!file.Truncate(before))
+            throw std::system_error(errno, std::generic_category(),
+                                    path + " ends torn, after: " + error.what());
         throw;
     }
     file.Close();
@@ -157,7 +195,7 @@ void Append(const std::string& path, std::string_view content) {
 
 void CutAfterLast(const std::string& path, char end) {
     if (!Exists(path) && errno == ENOENT) return;
-    OpenFile file(path, O_RDWR);
+    OpenFile file = OpenRegular(path, O_RDWR);
     const off_t size = file.Status().st_size;
     off_t kept = size;
     char block[4096];
@@ -178,11 +216,25 @@ void Remove(const std::string& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path);
 }
 
+void SetAside(const std::string& path) {
+    const std::string aside = path + std::string(kSetAside);
+    if (rename(path.c_str(), aside.c_str()) == 0 || errno == ENOENT) return;
+    // A rename replaces a file with a file and an empty folder with a folder; the last damage alone is kept.
+    if (errno != EISDIR && errno != ENOTDIR && errno != ENOTEMPTY && errno != EEXIST) Fail(aside);
+    std::error_code error;
+    std::filesystem::remove_all(aside, error);
+    if (error) throw std::system_error(error, aside);
+    if (rename(path.c_str(), aside.c_str()) != 0) Fail(aside);
+}
+
 std::vector<std::string> List(const std::string& folder, std::string_view ending) {
     std::vector<std::string> paths;
     if (!Exists(folder)) return paths;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().native().ends_with(ending)) paths.push_back(entry.path());
+        // A link that leads nowhere, or round in a loop, is no file.
+        std::error_code unreachable;
+        if (entry.path().native().ends_with(ending) && entry.is_regular_file(unreachable))
+            paths.push_back(entry.path());
     }
     std::ranges::sort(paths);
     return paths;

@@ -25,20 +25,34 @@ bool Exists(const std::string& path);
 std::optional<std::string> ReadIfExists(const std::string& path);
 std::string Read(const std::string& path);
 // A file that the game keeps, in the data folder: nothing when there is none. Without waiting for a FIFO or a
-// device, anything but a regular file of up to maxBytes is Unfit. A folder in its place is removed, since
+// device, anything but a regular file of up to maxBytes is Unfit. A folder in its place is set aside, since
 // no rename could replace it.
 std::optional<std::string> ReadOwn(const std::string& path, std::size_t maxBytes = kMaxOwnBytes);
 // Whatever happens meanwhile, the file is left with its old content or the new. Without the wait for the
-// disk, a power cut is the exception: that is for what can be made again.
+// disk, a power cut is the exception: that is for what can be made again. Once the new content is in place,
+// nothing more is thrown: a folder that cannot be synced is only logged.
 enum class Sync { Wait, Skip };
 void Write(const std::string& path, std::string_view content, Sync sync = Sync::Wait);
-// Told of each wait for the disk, with the file or folder waited for. For tests.
-void WatchSyncs(std::function<void(const std::string& path)> watch);
-// Lands whole, or leaves the file as it was.
+// Tells of each wait for the disk, with the file or folder waited for, for as long as it lives. For tests;
+// one at a time.
+class SyncWatch {
+public:
+    explicit SyncWatch(std::function<void(const std::string& path)> watch);
+    SyncWatch(const SyncWatch&) = delete;
+    SyncWatch& operator=(const SyncWatch&) = delete;
+    ~SyncWatch();
+};
+// Lands whole, or leaves the file as it was; when even that fails, the error says that the file is torn.
+// Without waiting for a FIFO or a device, anything but a regular file is Unfit.
 void Append(const std::string& path, std::string_view content);
-// Cuts off what follows the last `end`, or all when there is none: what a crash left of an append.
+// Cuts off what follows the last `end`, or all when there is none: what a crash left of an append. Anything
+// but a regular file is Unfit.
 void CutAfterLast(const std::string& path, char end);
 void Remove(const std::string& path);
+// Moves what stands at the path, file or folder, to the path with kSetAside after it, in place of what an
+// earlier damage left there. Nothing when there is nothing.
+constexpr std::string_view kSetAside = ".damaged";
+void SetAside(const std::string& path);
 // The paths of the files directly in the folder that end so, sorted; none when there is no such folder.
 std::vector<std::string> List(const std::string& folder, std::string_view ending);
 

@@ -11,14 +11,28 @@ ReportFile::ReportFile(const std::string& name) : path_(Device::DataFolder() + "
 void ReportFile::Append(const Json& report) {
     const std::string line = report.Dump() + '\n';
     try {
-        // The last run may have been stopped halfway through a report, and the next would run on from it.
-        if (!mended_) Files::CutAfterLast(path_, '\n');
-        mended_ = true;
-        if (Files::Exists(path_) && std::filesystem::file_size(path_) + line.size() > kMaxBytes) {
-            std::filesystem::rename(path_, path_ + ".1");
+        try {
+            AppendLine(line);
+        } catch (const Files::Unfit& error) {
+            // A FIFO or a device would hold up the game or swallow every report.
+            Log::Error("The reports go to a new file, since something else stood in their place: {}",
+                       error.what());
+            Files::SetAside(path_);
+            AppendLine(line);
         }
-        Files::Append(path_, line);
-    } catch (const std::system_error& error) {
+    } catch (const std::exception& error) {
+        // The file may end in a torn report, on which the next would run on.
+        mended_ = false;
         Log::Error("A report was lost: {}", error.what());
     }
+}
+
+void ReportFile::AppendLine(const std::string& line) {
+    // The last run may have been stopped halfway through a report, and the next would run on from it.
+    if (!mended_) Files::CutAfterLast(path_, '\n');
+    mended_ = true;
+    if (Files::Exists(path_) && std::filesystem::file_size(path_) + line.size() > kMaxBytes) {
+        std::filesystem::rename(path_, path_ + ".1");
+    }
+    Files::Append(path_, line);
 }

@@ -12,10 +12,13 @@ public:
 
     explicit ReportFile(const std::string& name);
 
-    // A failure is logged and costs only this report, which lands whole or not at all.
+    // A failure is logged and costs only this report, which lands whole or not at all. Something else in the
+    // file's place is set aside.
     void Append(const Json& report);
 
 private:
+    void AppendLine(const std::string& line);
+
     std::string path_;
     bool mended_ = false;
 };
