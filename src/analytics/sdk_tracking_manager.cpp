@@ -9,6 +9,7 @@
 #include "analytics/session_tracker.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/preferences.h"
+#include "engine/process_state.h"
 #include "engine/routine/calendar.h"
 #include "remote/vantrel_logger.h"
 
@@ -81,11 +82,14 @@ struct TrackingManager::State {
 };
 
 TrackingManager::State& TrackingManager::Ready() {
-    static State state;
-    // Raised first, because the set-up uses the dispatcher too.
-    static bool setUp = false;
-    if (!std::exchange(setUp, true)) SetUp();
-    return state;
+    // Each engine sets the dispatcher up again at its first use, as an app start would.
+    static Fresh<std::optional<State>> state;
+    if (!*state) {
+        // Made first, because the set-up uses the dispatcher too.
+        state->emplace();
+        SetUp();
+    }
+    return **state;
 }
 
 void TrackingManager::SetUp() {

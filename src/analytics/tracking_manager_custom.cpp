@@ -145,7 +145,7 @@ void TrackingManagerCustom::TrackingMoreGamePubScale(const std::string& more_gam
 void TrackingManagerCustom::TrackingLevelStart(GameModeName gameModeName) {
     Hub::LogEvent(TrackingEvent::level_start, {{"play_mode", gameModeName},
                                                {"level", ReportedLevel()},
-                                               {"location_start", LocationStart},
+                                               {"location_start", *LocationStart},
                                                TimeStamp()});
 }
 

@@ -28,10 +28,10 @@ TEST_F(AttributionTest, StartsWithoutWaitingForConsentAndFetchesTheIdWhenFirebas
     Start();
     ConsentState::isUserSubjectToGDPR = true;
     RunSeconds(3);
-    EXPECT_EQ(AppsFlyerInitializer::firebaseAppInstanceId, "");
+    EXPECT_EQ(*AppsFlyerInitializer::firebaseAppInstanceId, "");
     startup.End(DependencyStatus::Available);
     RunSeconds(0.3);
-    EXPECT_NE(AppsFlyerInitializer::firebaseAppInstanceId, "");
+    EXPECT_NE(*AppsFlyerInitializer::firebaseAppInstanceId, "");
     EXPECT_THAT(
         Partner().Values("start", "consent"),
         ElementsAre(
@@ -64,7 +64,7 @@ TEST_F(AttributionTest, WithoutADevKeyNothingStarts) {
     RunSeconds(1);
     EXPECT_EQ(Logged(Log::Level::Error, "Failed to initialize AppsFlyer"), 1);
     EXPECT_THAT(Partner().Lines(), testing::IsEmpty());
-    EXPECT_EQ(AppsFlyerInitializer::firebaseAppInstanceId, "");
+    EXPECT_EQ(*AppsFlyerInitializer::firebaseAppInstanceId, "");
 }
 
 TEST_F(AttributionTest, OnlyTheFirstConversionDataBecomeUserProperties) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/platform/input.h"
 #include "engine/render/draw_list.h"
@@ -15,8 +16,10 @@ namespace {
 
 class BeatStageTest : public GameTest {
 protected:
-    void Open(const std::string& services = "{}") {
+    // `enter` sets what the way in leaves behind, once the game has started.
+    void Open(const std::string& services = "{}", const std::function<void()>& enter = nullptr) {
         Start("GamePlayBeat", services);
+        if (enter) enter();
         Drive("tap btnTrending");
     }
 
@@ -122,9 +125,10 @@ TEST_F(BeatStageTest, ACardFillsOneEmptySlot) {
 
 TEST_F(BeatStageTest, TheSpookyStageShowsSpookyFeaturedCardsFirst) {
     // Entered straight from Home, whose featured mixes are of both kinds.
-    GameData::stateSelect = StateGame::Home;
-    PlayMode::gameModeSelect = AnalyticID::GameModeName::beat_horror;
-    Open();
+    Open("{}", [] {
+        GameData::stateSelect = StateGame::Home;
+        PlayMode::gameModeSelect = AnalyticID::GameModeName::beat_horror;
+    });
     const auto themeOf = [](int card) { return Card(card).typeMixModer.stateSelect; };
     EXPECT_EQ(themeOf(0), StateGame::Horror);
     EXPECT_EQ(themeOf(static_cast<int>(Menu().listSelectBeatItemControl.size()) - 2), StateGame::Nomal);

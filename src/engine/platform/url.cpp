@@ -6,11 +6,13 @@
 #include <SDL.h>
 
 #include "engine/platform/log.h"
+#include "engine/process_state.h"
 
 namespace {
 
 bool launches = false;
-std::vector<std::string> opened;
+// What this engine has opened.
+Fresh<std::vector<std::string>> opened;
 
 bool IsAllowed(std::string url) {
     if (std::ranges::any_of(url, [](unsigned char c) { return std::iscntrl(c); })) return false;
@@ -26,7 +28,7 @@ bool OpenUrl(const std::string& url) {
         return false;
     }
     if (!launches) {
-        opened.push_back(url);
+        opened->push_back(url);
     } else if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Could not open an address: {}", SDL_GetError());
         return false;
