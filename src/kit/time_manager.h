@@ -2,11 +2,13 @@
 
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
+#include "engine/process_state.h"
 
 // Pause and slow motion. It sets the engine's time scale; a hold that freezes the game stays in force.
 class TimeManager : public SingletonComponent<TimeManager> {
 public:
-    static inline bool isPause = false;
+    // Every app starts unpaused.
+    static inline Fresh<bool> isPause{false};
 
     float slowdownFactor = 0.2f;
     // The real seconds in which slow motion climbs by 1.

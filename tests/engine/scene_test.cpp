@@ -31,7 +31,11 @@ protected:
     }
 };
 
-using SceneTest = EngineTest;
+class SceneTest : public EngineTest {
+protected:
+    // What the last test's probes heard, up to their destruction with its engine, is not this one's.
+    SceneTest() { calls.clear(); }
+};
 
 TEST_F(SceneTest, CreatesInBuilderOrderBeforeAnyFirstFrame) {
     Scenes::Register("One", [](Object& root) {

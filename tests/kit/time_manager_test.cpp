@@ -33,6 +33,16 @@ TEST_F(TimeManagerTest, SlowMotionRecoversByItselfButNotWhilePaused) {
     EXPECT_EQ(Time::FixedDelta(), step);
 }
 
+TEST_F(TimeManagerTest, TheNextAppIsNotHeldInTheLastOnesPause) {
+    Post(EventID::PauseGame);
+    Restart();
+    SpawnWith<TimeManager>();
+    RunFrames();
+    Post(EventID::Slomotion);
+    RunSeconds(2);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(TimeManagerTest, ResetTimeEndsItsOwnPauseButNotAnothersHold) {
     Hold guard = Time::Freeze();
     Post(EventID::PauseGame);

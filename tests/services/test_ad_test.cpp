@@ -65,7 +65,7 @@ TEST_F(TestAds, EachModeTellsItsStoryWhileTheGameIsFrozen) {
 
 TEST_F(TestAds, ChaosMixesTheFourStoriesAndRepeatsWithTheSeed) {
     const auto run = [this] {
-        Restart();
+        Relaunch();
         Settings().ads = Ads::Chaos;
         std::vector<std::string> stories;
         for (int i = 0; i < 40; ++i) stories.push_back(Story());

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "drive/driver.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/template.h"
 
 EngineTest::EngineTest() {
     std::string folder = std::filesystem::temp_directory_path() / "bopplet-test-XXXXXX";
@@ -23,6 +25,8 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     engine.reset();
+    Resources::DropOverrides();
+    Template::DropAll();
     Log::Redirect(nullptr);
     std::filesystem::remove_all(options.dataFolder);
 }

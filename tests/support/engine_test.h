@@ -25,7 +25,8 @@ protected:
     // Starts the engine; a fixture's constructor may change `options` before that.
     void SetUp() override;
     void TearDown() override;
-    // As if the app were closed and opened again, on the same data folder. Statics keep their values.
+    // As if the app were closed and opened again, on the same data folder: the process's state starts as at
+    // an app start, while the content (with the test's overrides) stays that of the same build.
     void Restart();
 
     // A new object in the active scene.

@@ -37,4 +37,8 @@ void Override(std::string name, Json content) {
     overrides[std::move(name)] = std::move(content);
 }
 
+void DropOverrides() {
+    overrides.clear();
+}
+
 }  // namespace Resources

@@ -13,8 +13,11 @@ std::string Path(std::string_view file);
 
 // A table or a settings asset by its bare name, such as "AudioTable". Nothing when there is none.
 std::optional<Json> FindJson(std::string_view name);
-// Stands in for the baked one of that name; null stands for a missing one. For tests.
+// Stands in for the baked one of that name; null stands for a missing one. For tests, which stand for
+// another build: an override outlives the engine, as baked content outlives an app start.
 void Override(std::string name, Json content);
+// The baked ones again, for the next test.
+void DropOverrides();
 
 template <class T>
 std::optional<T> Find(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/sdl.h"
+#include "engine/process_state.h"
 
 namespace Device {
 namespace {
@@ -17,7 +18,10 @@ std::string folder;
 std::string uniqueId;
 bool isEditor = false;
 std::atomic<bool> networkReachable = true;
-int targetFrameRate = 60;
+Fresh<int> targetFrameRate{60};
+
+// An app starts online, as far as it knows, until the phone says otherwise.
+const ProcessState::Starter reachableStarts([] { networkReachable = true; });
 
 // Not from the game's generator: drawing it would make a first run differ from a replay.
 std::string NewId() {

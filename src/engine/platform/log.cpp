@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/process_state.h"
+
 namespace Log {
 namespace {
 
@@ -17,6 +19,13 @@ std::atomic<int> exceptions = 0;
 std::mutex mutex;
 std::function<void(Level, std::string_view)> redirected;
 std::optional<std::vector<std::string>> deferred;
+
+// An app starts with its log on; what the last one held back for its switch is not this one's.
+const ProcessState::Starter logStarts([] {
+    const std::lock_guard lock(mutex);
+    isEnabled = true;
+    deferred.reset();
+});
 
 const char* Prefix(Level level) {
     switch (level) {

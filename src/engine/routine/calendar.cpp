@@ -3,11 +3,13 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/process_state.h"
 #include "engine/routine/time.h"
 
 namespace {
 
-std::optional<DateTime> utcAtClockZero;
+// Every app starts on the system's clock.
+Fresh<std::optional<DateTime>> utcAtClockZero;
 
 DateTime FromUnix(std::time_t seconds) {
     return {DateTime::kUnixEpoch + seconds * DateTime::kTicksPerSecond};
@@ -49,7 +51,7 @@ std::string DateTime::Format(const char* pattern) const {
 namespace Calendar {
 
 DateTime UtcNow() {
-    if (utcAtClockZero) return utcAtClockZero->AddSeconds(Time::UnscaledNow());
+    if (utcAtClockZero->has_value()) return (*utcAtClockZero)->AddSeconds(Time::UnscaledNow());
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, DateTime::kTicksPerSecond>>;
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return {DateTime::kUnixEpoch + std::chrono::duration_cast<Ticks>(sinceEpoch).count()};

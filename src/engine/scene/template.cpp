@@ -17,6 +17,10 @@ Template Template::Load(std::string_view name) {
     return found == registered.end() ? Template() : found->second;
 }
 
+void Template::DropAll() {
+    registered.clear();
+}
+
 Object& Template::Instantiate(Object& parent) const {
     if (!build_) throw std::logic_error("an empty template cannot be instantiated");
     return parent.AddChild(name_, build_);

@@ -15,6 +15,9 @@ public:
     static void Register(const std::string& name, Builder build);
     // Empty when nothing has that name.
     static Template Load(std::string_view name);
+    // Forgets every one, for a test that stood for a build of its own. The app registers its own at each
+    // start, as the build's code, so a new engine leaves them in place.
+    static void DropAll();
 
     explicit operator bool() const { return build_ != nullptr; }
     const std::string& Name() const { return name_; }
