@@ -82,6 +82,20 @@ TEST_F(AttributionTest, OnlyTheFirstConversionDataBecomeUserProperties) {
     EXPECT_EQ(Logged(Log::Level::Warning, "AppsFlyer onConversionDataFail: no network"), 1);
 }
 
+TEST_F(AttributionTest, AnAppOpenedAgainStartsItsPartnerAfresh) {
+    Start();
+    RunSeconds(1);
+    ASSERT_NE(*AppsFlyerInitializer::firebaseAppInstanceId, "");
+    // This time Firebase never answers.
+    Relaunch();
+    Replace<StartupService, ScriptedStartup>();
+    Start();
+    RunSeconds(1);
+    EXPECT_EQ(*AppsFlyerInitializer::firebaseAppInstanceId, "");
+    Hub::TrackAdRevenue(Hub::AdNetworkType::None, Hub::AdTypes::banner, 0.5, "net", "USD", "unit");
+    EXPECT_THAT(Partner().Values("ad_revenue", "mediation_network"), ElementsAre("Custom"));
+}
+
 TEST_F(AttributionTest, RevenueReachesThePartner) {
     using enum Hub::AdNetworkType;
     Start();
