@@ -1,6 +1,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/log.h"
+#include "engine/platform/url.h"
 #include "engine/routine/calendar.h"
 #include "support/engine_test.h"
 
@@ -20,13 +21,15 @@ TEST_F(ProcessStateTest, ANewEngineStartsWithTheLogOnAndTheDeviceAsAPhoneStarts)
     EXPECT_EQ(Device::TargetFrameRate(), 60);
 }
 
-TEST_F(ProcessStateTest, NeitherTheLastAppsTouchesNorItsDateReachTheNext) {
+TEST_F(ProcessStateTest, NeitherTheLastAppsTouchesNorItsPagesNorItsDateReachTheNext) {
     Calendar::SetNow(*DateTime::Parse("1999-12-31"));
     Input::Back();
+    OpenUrl("https://a.example");
     options.now.reset();
     Restart();
     RunFrames();
     EXPECT_FALSE(Input::BackPressed());
+    EXPECT_THAT(OpenedUrls(), testing::IsEmpty());
     EXPECT_GT(Calendar::Now(), *DateTime::Parse("2020-01-01"));
 }
 

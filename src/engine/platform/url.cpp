@@ -11,7 +11,7 @@
 namespace {
 
 bool launches = false;
-// What this engine has opened.
+// What this app has opened: a new one has opened nothing.
 Fresh<std::vector<std::string>> opened;
 
 bool IsAllowed(std::string url) {

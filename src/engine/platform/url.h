@@ -11,6 +11,7 @@ bool OpenUrl(const std::string& url);
 // Percent-encodes everything but letters, digits and -._~, for one path segment or query value.
 std::string EscapeUrl(std::string_view text);
 
-// Until this is switched on, as only the windowed game does, OpenUrl just notes the address in OpenedUrls.
+// Until this is switched on, as only the windowed game does, OpenUrl just notes the address in OpenedUrls,
+// which each engine starts empty.
 void SetUrlsLaunch(bool launch);
 const std::vector<std::string>& OpenedUrls();
