@@ -42,7 +42,7 @@ void API::OnDestroy() {
 }
 
 Routine API::WaitDataStart() {
-    co_await Until([] { return GameData::allDataLoaded; });
+    co_await Until([] { return *GameData::allDataLoaded; });
     if (!FirstOpen()) {
         SetFirstOpen(true);
         isFirstOpenTime = true;

@@ -9,6 +9,7 @@
 #include "analytics/tracking_manager_custom.h"
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
+#include "engine/process_state.h"
 
 class AdmobManager;
 class AdsFake;
@@ -39,16 +40,16 @@ public:
     static constexpr std::string_view kLoadingText = "LOADING...";
 
     // The saved data is loaded and the first-open flag settled.
-    static inline bool apiStarted = false;
-    static inline bool isFirstOpenTime = false;
+    static inline Fresh<bool> apiStarted{false};
+    static inline Fresh<bool> isFirstOpenTime{false};
     // The thresholds below have been copied from the remote record. Until then every gate is closed.
-    static inline bool adsConfigLoaded = false;
-    static inline int levelStartShowInter = 0;
-    static inline int levelStartShowBanner = 0;
-    static inline int levelStartShowCollapsibleBanner = 0;
-    static inline int levelStartShowNative = 0;
-    static inline int levelStartShowPubScaleNative = 0;
-    static inline int levelStartShowAppOpen = 0;
+    static inline Fresh<bool> adsConfigLoaded{false};
+    static inline Fresh<int> levelStartShowInter{0};
+    static inline Fresh<int> levelStartShowBanner{0};
+    static inline Fresh<int> levelStartShowCollapsibleBanner{0};
+    static inline Fresh<int> levelStartShowNative{0};
+    static inline Fresh<int> levelStartShowPubScaleNative{0};
+    static inline Fresh<int> levelStartShowAppOpen{0};
 
     static bool IsRemoveAds();
     static void SetIsRemoveAds(bool value);

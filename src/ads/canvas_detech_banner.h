@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/event_dispatcher.h"
+#include "engine/process_state.h"
 #include "engine/scene/transform.h"
 
 // Moves or insets a rectangle to make room for the banner. An inset stays when the banner hides, so that the
@@ -8,7 +9,7 @@
 class CanvasDetechBanner : public Component {
 public:
     // The last state that any of them heard of.
-    static inline bool isShowBanner = false;
+    static inline Fresh<bool> isShowBanner{false};
 
     Ref<Transform> uiRect;
     // The insets while a banner shows.

@@ -78,7 +78,7 @@ void AppsFlyerBootstrap::ConfigurePurchaseConnector(bool isSandbox) {
 }
 
 void AppsFlyerBootstrap::onConversionDataSuccess(const std::string& conversionData) {
-    if (std::exchange(isSetUserProperty, true)) return;
+    if (std::exchange(*isSetUserProperty, true)) return;
     const Json data = ParseCallback(conversionData);
     const std::string id = AppsFlyer().DeviceId();
     Log::Info("AppsFlyer getAppsFlyerId: {}", id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/process_state.h"
 #include "engine/scene/component.h"
 #include "services/attribution_service.h"
 
@@ -28,5 +29,5 @@ private:
 
     Routine SetUserProperties(Properties properties);
 
-    static inline bool isSetUserProperty = false;
+    static inline Fresh<bool> isSetUserProperty{false};
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/process_state.h"
 #include "engine/scene/component.h"
 
 namespace VantrelSDK::Runtime::Analytics::Adapters {
@@ -13,7 +14,7 @@ class AppsFlyerAdapter;
 class AppsFlyerInitializer : public Component {
 public:
     // Empty until it has been fetched.
-    static inline std::string firebaseAppInstanceId;
+    static inline Fresh<std::string> firebaseAppInstanceId{};
 
     void OnStart() override;
 

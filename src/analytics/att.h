@@ -1,21 +1,22 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "engine/process_state.h"
 #include "engine/scene/signal.h"
 
 // The tracking permission, which Android never asks for.
 class ATT {
 public:
-    static inline bool isChecked = false;
+    static inline Fresh<bool> isChecked{false};
     // App-open ads wait for this.
-    static inline bool attTrackingDone = false;
+    static inline Fresh<bool> attTrackingDone{false};
 
     static bool IsOSReady();
     static Routine CRRequestATTracking();
     static void AppsFlyerWait(float /*seconds*/) {}
 
 private:
-    static inline bool _isOSready = false;
+    static inline Fresh<bool> _isOSready{false};
 };
 
 // The panel that explains the permission before the system asks for it.

@@ -1,8 +1,11 @@
 #include "analytics/qorb_utils.h"
 
+#include <memory>
+
 #include "engine/assets/json.h"
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
+#include "engine/process_state.h"
 #include "remote/vantrel_logger.h"
 #include "services/java_bridge.h"
 
@@ -45,8 +48,10 @@ void GetTestDevices(const TestDeviceSettings& settings,
                     std::function<void(const std::vector<std::string>&)> done) {
     if (settings.serviceAddress.empty()) return MainThread::Post([done] { done({}); });
 
-    static Worker worker;
-    worker.Post([settings, done] {
+    // An engine joins its workers as it ends, so each engine asks on a worker of its own.
+    static Fresh<std::shared_ptr<Worker>> worker;
+    if (!*worker) worker = std::make_shared<Worker>();
+    (*worker)->Post([settings, done] {
         const HttpResponse response =
             Http::Send({.url = settings.serviceAddress + "/v4/spreadsheets/" + settings.spreadsheetId +
                                "/values/A1:A100?key=" + settings.apiKey});

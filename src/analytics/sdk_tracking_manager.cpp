@@ -9,6 +9,7 @@
 #include "analytics/session_tracker.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/preferences.h"
+#include "engine/process_state.h"
 #include "engine/routine/calendar.h"
 #include "remote/vantrel_logger.h"
 
@@ -81,11 +82,14 @@ struct TrackingManager::State {
 };
 
 TrackingManager::State& TrackingManager::Ready() {
-    static State state;
-    // Raised first, because the set-up uses the dispatcher too.
-    static bool setUp = false;
-    if (!std::exchange(setUp, true)) SetUp();
-    return state;
+    // Each engine sets the dispatcher up again at its first use, as an app start would.
+    static Fresh<std::optional<State>> state;
+    if (!*state) {
+        // Made first, because the set-up uses the dispatcher too.
+        state->emplace();
+        SetUp();
+    }
+    return **state;
 }
 
 void TrackingManager::SetUp() {
@@ -225,21 +229,21 @@ void TrackingManager::TrackingAdRevenueCostcenter(AdNetworkType adMediation, con
                                                   double revenue, const std::string& adNetwork,
                                                   const std::string& currency,
                                                   const std::string& placementName) {
-    LogEvent(TrackingEvent::ad_revenue_sdk,
-             AdRevenueParameters(PlayMode(), Level(), adFormat, revenue, currency, adMediation, adNetwork,
-                                 placementName));
+    LogEvent(TrackingEvent::ad_revenue_sdk, AdRevenueParameters({.playMode = PlayMode(),
+                                                                 .level = Level(),
+                                                                 .adFormat = adFormat,
+                                                                 .revenue = revenue,
+                                                                 .currency = currency,
+                                                                 .adMediation = adMediation,
+                                                                 .adNetwork = adNetwork,
+                                                                 .placement = placementName}));
 }
 
-TrackingParams TrackingManager::AdRevenueParameters(const TrackingValue& playMode, const TrackingValue& level,
-                                                    const TrackingValue& adFormat, double revenue,
-                                                    const std::string& currency,
-                                                    const TrackingValue& adMediation,
-                                                    const std::string& adNetwork,
-                                                    const TrackingValue& placement) {
-    return {{"play_mode", playMode},      {"level", level},         {"ad_format", adFormat},
-            {"value", revenue},           {"currency", currency},   {"location", Location()},
-            {"ad_platform", adMediation}, {"ad_source", adNetwork}, {"ad_network", adNetwork},
-            {"placement", placement}};
+TrackingParams TrackingManager::AdRevenueParameters(const AdRevenue& paid) {
+    return {{"play_mode", paid.playMode},      {"level", paid.level},         {"ad_format", paid.adFormat},
+            {"value", paid.revenue},           {"currency", paid.currency},   {"location", Location()},
+            {"ad_platform", paid.adMediation}, {"ad_source", paid.adNetwork}, {"ad_network", paid.adNetwork},
+            {"placement", paid.placement}};
 }
 
 void TrackingManager::TrackingAdImpressionCostCenter(AdImpressionCostCenterType type,

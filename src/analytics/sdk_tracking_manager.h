@@ -18,6 +18,18 @@ public:
 
     REFLECT_NESTED_ENUM(AdImpressionCostCenterType, OnlyImpression, Admob, Mediation, All);
 
+    // What ad_revenue_sdk carries, whether the SDK or the game reports it.
+    struct AdRevenue {
+        TrackingValue playMode;
+        TrackingValue level;
+        TrackingValue adFormat;
+        double revenue = 0;
+        std::string currency;
+        TrackingValue adMediation;
+        std::string adNetwork;
+        TrackingValue placement;
+    };
+
     // Null when the build has none.
     static const QorbAnalyticsSettings* Settings();
     static void AddAdapter(std::shared_ptr<TrackingAdapter> adapter);
@@ -54,11 +66,8 @@ public:
                                                const TrackingValue& adMediation,
                                                const TrackingValue& adFormat, const std::string& adNetwork,
                                                const std::string& currency, double revenue);
-    // What ad_revenue_sdk carries, whether the SDK or the game reports it.
-    static TrackingParams AdRevenueParameters(const TrackingValue& playMode, const TrackingValue& level,
-                                              const TrackingValue& adFormat, double revenue,
-                                              const std::string& currency, const TrackingValue& adMediation,
-                                              const std::string& adNetwork, const TrackingValue& placement);
+    // With the current location.
+    static TrackingParams AdRevenueParameters(const AdRevenue& paid);
     // What every impression event carries.
     static TrackingParams ImpressionParameters(const TrackingValue& adMediation,
                                                const TrackingValue& adFormat, const std::string& adNetwork,

@@ -6,6 +6,7 @@
 
 #include "analytics/analytic_sink.h"
 #include "core/singleton.h"
+#include "engine/process_state.h"
 #include "player/analytic_id.h"
 #include "player/item_resource_type.h"
 
@@ -25,8 +26,8 @@ public:
     using LevelFailedReason = AnalyticID::LevelFailedReason;
     using LocationTracking = AnalyticID::LocationTracking;
 
-    static inline std::string attributionId;
-    static inline std::string firebaseAppInstanceId;
+    static inline Fresh<std::string> attributionId{};
+    static inline Fresh<std::string> firebaseAppInstanceId{};
 
     void OnCreate() override;
     void OnStart() override;

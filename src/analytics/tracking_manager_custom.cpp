@@ -120,9 +120,14 @@ void TrackingManagerCustom::TrackingAdRevenueCostcenter(AdMediation adMediation,
                                                         double revenue, const std::string& adNetwork,
                                                         const std::string& currency,
                                                         GameModeName gameModeName) {
-    Hub::LogEvent(TrackingEvent::ad_revenue_sdk,
-                  Hub::AdRevenueParameters(gameModeName, ReportedLevel(), adFormat, revenue, currency,
-                                           adMediation, adNetwork, Hub::Location()));
+    Hub::LogEvent(TrackingEvent::ad_revenue_sdk, Hub::AdRevenueParameters({.playMode = gameModeName,
+                                                                           .level = ReportedLevel(),
+                                                                           .adFormat = adFormat,
+                                                                           .revenue = revenue,
+                                                                           .currency = currency,
+                                                                           .adMediation = adMediation,
+                                                                           .adNetwork = adNetwork,
+                                                                           .placement = Hub::Location()}));
 }
 
 void TrackingManagerCustom::TrackingAdImpresstionNativeBanner(AdMediation adMediation,
@@ -145,7 +150,7 @@ void TrackingManagerCustom::TrackingMoreGamePubScale(const std::string& more_gam
 void TrackingManagerCustom::TrackingLevelStart(GameModeName gameModeName) {
     Hub::LogEvent(TrackingEvent::level_start, {{"play_mode", gameModeName},
                                                {"level", ReportedLevel()},
-                                               {"location_start", LocationStart},
+                                               {"location_start", *LocationStart},
                                                TimeStamp()});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/tracking_params.h"
+#include "engine/process_state.h"
 #include "player/analytic_id.h"
 #include "player/item_resource_type.h"
 
@@ -52,7 +53,7 @@ public:
                         PopupLoseGuessEmoji, PopupVictoryGuessVoice, PopupLoseGuessVoice, PopupNoInternet,
                         PopupRate);
 
-    static inline LocationStartType LocationStart = LocationStartType::Home;
+    static inline Fresh<LocationStartType> LocationStart{LocationStartType::Home};
 
     // The current screen and the one before it.
     static ScreenName GetLocation();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "engine/process_state.h"
 #include "engine/routine/calendar.h"
 #include "player/item_resource_type.h"
 #include "player/saved_fields.h"
@@ -9,10 +10,10 @@
 // data_field.h has a plain getter and setter; the members here add rules to them.
 class GameData : public SingletonComponent<GameData>, public Vantrel::SaveData::SavedFields {
 public:
-    static inline bool allDataLoaded = false;
+    static inline Fresh<bool> allDataLoaded{false};
     // The theme chosen on the home screen, and whether its cards lead to the Mix screen. Not saved.
-    static inline StateGame stateSelect = StateGame::Nomal;
-    static inline bool isMix = false;
+    static inline Fresh<StateGame> stateSelect{StateGame::Nomal};
+    static inline Fresh<bool> isMix{false};
 
     // Kept in the preferences.
     static bool tutMixBeat();

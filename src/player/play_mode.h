@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/process_state.h"
 #include "engine/scene/component.h"
 #include "player/analytic_id.h"
 
@@ -8,7 +9,7 @@
 class PlayMode : public Component {
 public:
     // The mode chosen on the home screen.
-    static inline AnalyticID::GameModeName gameModeSelect = AnalyticID::GameModeName::beat_normal;
+    static inline Fresh<AnalyticID::GameModeName> gameModeSelect{AnalyticID::GameModeName::beat_normal};
 
     // The gameMode of the live mode manager; none in a scene without one.
     static AnalyticID::GameModeName Current() {

@@ -30,7 +30,7 @@ void FirebaseInstance::TryCall(std::function<void()> onInitSuccess) {
         onInitSuccess();
         return;
     }
-    OnInitSuccessEvent.push_back(std::move(onInitSuccess));
+    OnInitSuccessEvent->push_back(std::move(onInitSuccess));
     if (_isInitializing) {
         VantrelLogger::LogInfo("Instance is initializing. Push event to pending stack");
     } else {
@@ -39,11 +39,11 @@ void FirebaseInstance::TryCall(std::function<void()> onInitSuccess) {
 }
 
 void FirebaseInstance::TryGetFirebaseInstanceId(std::function<void(const std::string&)> onSuccess) {
-    if (!_firebaseInstanceId.empty()) {
+    if (!_firebaseInstanceId->empty()) {
         onSuccess(_firebaseInstanceId);
         return;
     }
-    OnSetFirebaseInstanceId.push_back(std::move(onSuccess));
+    OnSetFirebaseInstanceId->push_back(std::move(onSuccess));
     _isWaitingForInstanceId = true;
 }
 
@@ -62,7 +62,7 @@ void FirebaseInstance::Init() {
     Services::Get<StartupService>().CheckDependencies([](DependencyStatus status) {
         _firebaseInstance = status == DependencyStatus::Available;
         if (HasInstance()) Services::Get<AnalyticsService>().SetCollectionEnabled(true);
-        RunAll(OnInitSuccessEvent);
+        RunAll(*OnInitSuccessEvent);
         if (HasInstance()) {
             VantrelLogger::LogInfo("Firebase Available!");
             HandleFirebaseInitDone();
@@ -72,7 +72,7 @@ void FirebaseInstance::Init() {
         }
         _isInitializing = false;
         // Whoever queued while the callbacks of a failed check ran is the next caller.
-        if (!OnInitSuccessEvent.empty()) StartCheck();
+        if (!OnInitSuccessEvent->empty()) StartCheck();
     });
 }
 
@@ -83,7 +83,7 @@ void FirebaseInstance::HandleFirebaseInitDone() {
             return;
         }
         _firebaseInstanceId = id.text;
-        RunAll(OnSetFirebaseInstanceId, id.text);
+        RunAll(*OnSetFirebaseInstanceId, id.text);
         _isWaitingForInstanceId = false;
     });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "engine/process_state.h"
 
 namespace VantrelSDK::Runtime::Core {
 
@@ -23,12 +24,12 @@ private:
     static void Init();
     static void HandleFirebaseInitDone();
 
-    static inline bool _firebaseInstance = false;
-    static inline std::string _firebaseInstanceId;
-    static inline bool _isWaitingForInstanceId = false;
-    static inline bool _isInitializing = false;
-    static inline std::vector<std::function<void()>> OnInitSuccessEvent;
-    static inline std::vector<std::function<void(const std::string&)>> OnSetFirebaseInstanceId;
+    static inline Fresh<bool> _firebaseInstance{false};
+    static inline Fresh<std::string> _firebaseInstanceId{};
+    static inline Fresh<bool> _isWaitingForInstanceId{false};
+    static inline Fresh<bool> _isInitializing{false};
+    static inline Fresh<std::vector<std::function<void()>>> OnInitSuccessEvent{};
+    static inline Fresh<std::vector<std::function<void(const std::string&)>>> OnSetFirebaseInstanceId{};
 };
 
 }  // namespace VantrelSDK::Runtime::Core

@@ -17,7 +17,7 @@ void FirebaseMessaging::Init() {
 
 void FirebaseMessaging::OnTokenReceived(const TokenReceivedEvent& event) {
     token_ = event.token;
-    EventOnTokenReceived(event);
+    (*EventOnTokenReceived)(event);
 }
 
 }  // namespace Vantrel::FirebaseService

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/process_state.h"
 #include "engine/scene/component.h"
 #include "services/messaging_service.h"
 
@@ -10,8 +11,8 @@ namespace Vantrel::FirebaseService {
 // Keeps the push token and passes tokens and messages on.
 class FirebaseMessaging : public Component {
 public:
-    static inline Callback<const TokenReceivedEvent&> EventOnTokenReceived;
-    static inline Callback<const MessageReceivedEvent&> EventOnMessageReceived;
+    static inline Fresh<Callback<const TokenReceivedEvent&>> EventOnTokenReceived{};
+    static inline Fresh<Callback<const MessageReceivedEvent&>> EventOnMessageReceived{};
 
     static const std::string& FirebaseMessagingToken() { return token_; }
 
@@ -20,9 +21,9 @@ public:
 private:
     void Init();
     void OnTokenReceived(const TokenReceivedEvent& event);
-    void OnMessageReceived(const MessageReceivedEvent& event) { EventOnMessageReceived(event); }
+    void OnMessageReceived(const MessageReceivedEvent& event) { (*EventOnMessageReceived)(event); }
 
-    static inline std::string token_;
+    static inline Fresh<std::string> token_{};
 };
 
 }  // namespace Vantrel::FirebaseService

@@ -4,6 +4,7 @@
 
 #include "engine/assets/json.h"
 #include "engine/platform/log.h"
+#include "engine/process_state.h"
 #include "engine/routine/threads.h"
 #include "engine/scene/object.h"
 #include "remote/api_extention.h"
@@ -12,6 +13,12 @@
 #include "services/services.h"
 
 namespace Vantrel::FirebaseService {
+namespace {
+
+// Its listeners end with their owners, but a new engine starts with none.
+const ProcessState::Starter defaultListenersStart([] { FirebaseRemote::OnSetDefault = {}; });
+
+}  // namespace
 
 void FirebaseRemote::SetDefaultRecords(const Json& records) {
     OnValidate();

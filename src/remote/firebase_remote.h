@@ -13,6 +13,7 @@
 #include "engine/scene/signal.h"
 #include "remote/beat_character_records.h"
 #include "services/remote_config_service.h"
+#include "engine/process_state.h"
 
 class Json;
 
@@ -208,9 +209,10 @@ struct InterNextStep {
 // at most once, when the fetch has ended. Nothing here times out.
 class FirebaseRemote : public SingletonComponent<FirebaseRemote> {
 public:
-    // Lets other components add their own keys just before the defaults are pushed.
+    // Lets other components add their own keys just before the defaults are pushed. Each engine starts it
+    // empty.
     static inline Signal<RemoteValues&> OnSetDefault;
-    static inline Callback<> OnSetDataCompleted;
+    static inline Fresh<Callback<>> OnSetDataCompleted{};
 
     // The start-up check has ended, well or not.
     static bool IsFirebaseInitCompleted() { return initCompleted_; }
@@ -446,8 +448,8 @@ private:
  
  //updateonvalidateend
 
-    static inline bool initCompleted_ = false;
-    static inline bool getDataCompleted_ = false;
+    static inline Fresh<bool> initCompleted_{false};
+    static inline Fresh<bool> getDataCompleted_{false};
     bool IsFirebaseFetchCompleted = false;
     std::vector<DefaultRecord> commonClass;
     std::vector<std::shared_ptr<const void>> fetchedRecords_;

@@ -84,7 +84,7 @@ std::function<void()> OnMainThread(std::function<void()> callback) {
 }  // namespace
 
 void RemoteConfig::AddText(const std::string& key, const std::string& text) {
-    FirebaseDefaultData[key] = text;
+    (*FirebaseDefaultData)[key] = text;
     VantrelLogger::LogInfo(fmt::format("Firebase: Added data: {0} - {1}", key, text));
 }
 
@@ -112,8 +112,8 @@ void RemoteConfig::Read(const std::string& key, const std::function<void(const J
         if (!text.empty()) take(Json::Parse(text));
     };
     if (TryRead([&] { parse(CorrectString(Service().GetText(key))); })) return;
-    const auto fallback = FirebaseDefaultData.find(key);
-    TryRead([&] { parse(fallback == FirebaseDefaultData.end() ? "" : fallback->second); });
+    const auto fallback = FirebaseDefaultData->find(key);
+    TryRead([&] { parse(fallback == FirebaseDefaultData->end() ? "" : fallback->second); });
 }
 
 std::string RemoteConfig::CorrectString(std::string input) {
@@ -153,7 +153,7 @@ void RemoteConfig::OnFetchCompleted() {
 
 Routine RemoteConfig::LoadRemoteData() {
     VantrelLogger::LogInfo("Firebase: OnRemoteConfigLoaded");
-    TryInit([] { InvokeSafely([] { OnRemoteConfigLoaded.Emit(); }); });
+    TryInit([] { InvokeSafely([] { OnRemoteConfigLoaded->Emit(); }); });
     _firebaseConfig = Get<DataTypes::FirebaseConfig>(kFirebaseConfigKey);
     co_await RealSeconds(kSettleSeconds);
     loaded_ = true;

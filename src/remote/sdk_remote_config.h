@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/json.h"
+#include "engine/process_state.h"
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 #include "remote/sdk_records.h"
@@ -15,9 +16,9 @@ namespace VantrelSDK::Runtime::RemoteConfig {
 // FirebaseRemote, but only the SDK's ad layer reads it. Nothing here times out. Main thread only.
 class RemoteConfig : public Component {
 public:
-    static inline Signal<> OnRemoteConfigLoaded;
+    static inline Fresh<Signal<>> OnRemoteConfigLoaded{};
     // The last moment to Add.
-    static inline Callback<> OnSetDefaultValues;
+    static inline Fresh<Callback<>> OnSetDefaultValues{};
 
     static bool IsLoaded() { return loaded_; }
 
@@ -65,8 +66,8 @@ private:
     Routine InitializeFCMAsync();
     void GetFirebaseTokenAsync();
 
-    static inline RemoteValues FirebaseDefaultData;
-    static inline bool loaded_ = false;
+    static inline Fresh<RemoteValues> FirebaseDefaultData{};
+    static inline Fresh<bool> loaded_{false};
     std::optional<DataTypes::FirebaseConfig> _firebaseConfig;
 };
 

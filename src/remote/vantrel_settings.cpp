@@ -4,6 +4,6 @@
 
 std::shared_ptr<const VantrelSettings> VantrelSettings::LoadInstance() {
     VantrelSettingsFile = GetSettingName();
-    auto settings = Resources::Find<VantrelSettings>(VantrelSettingsFile);
+    auto settings = Resources::Find<VantrelSettings>(*VantrelSettingsFile);
     return settings ? std::make_shared<const VantrelSettings>(std::move(*settings)) : nullptr;
 }

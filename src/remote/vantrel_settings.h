@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/reflect.h"
+#include "engine/process_state.h"
 
 REFLECT_ENUM(Store, None, GooglePlay, AppleAppstore, AmazonAppstore);
 REFLECT_ENUM(MMPType, None, Appsflyer, Adjust, Singular);
@@ -29,7 +30,7 @@ struct VantrelSettings {
     static constexpr const char* VantrelSettingFileNameAndroid = "VantrelSettings";
     static constexpr const char* VantrelSettingFileNameAmazon = "VantrelSettingsAmazon";
     static constexpr const char* VantrelSettingFileNameIOS = "VantrelSettingsIOS";
-    static inline std::string VantrelSettingsFile = VantrelSettingFileNameAndroid;
+    static inline Fresh<std::string> VantrelSettingsFile{VantrelSettingFileNameAndroid};
 
     static std::string GetSettingName() { return VantrelSettingFileNameAndroid; }
     // Null when the build has no such asset.

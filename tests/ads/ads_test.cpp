@@ -44,7 +44,7 @@ void AdsTest::Launch() {
         AddAdObjects(kept);
     });
     api = API::Instance();
-    ASSERT_TRUE(RunUntil([] { return API::adsConfigLoaded; }));
+    ASSERT_TRUE(RunUntil([] { return *API::adsConfigLoaded; }));
     RunSeconds(1);
 }
 

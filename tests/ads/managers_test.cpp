@@ -228,7 +228,7 @@ TEST_F(LevelPlayTest, ItWaitsTenSecondsAtMostForAUserId) {
     Launch();
     EXPECT_EQ(Logged("IronSource Set User Id: "), 1);
 
-    VantrelSDK::Runtime::Analytics::Adapters::AppsFlyerInitializer::firebaseAppInstanceId.clear();
+    VantrelSDK::Runtime::Analytics::Adapters::AppsFlyerInitializer::firebaseAppInstanceId->clear();
     api->adsManager->GetObject().Destroy();
     auto& manager = SpawnWith<IronScrManager>();
     manager.Init();

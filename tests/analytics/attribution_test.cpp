@@ -28,10 +28,10 @@ TEST_F(AttributionTest, StartsWithoutWaitingForConsentAndFetchesTheIdWhenFirebas
     Start();
     ConsentState::isUserSubjectToGDPR = true;
     RunSeconds(3);
-    EXPECT_EQ(AppsFlyerInitializer::firebaseAppInstanceId, "");
+    EXPECT_EQ(*AppsFlyerInitializer::firebaseAppInstanceId, "");
     startup.End(DependencyStatus::Available);
     RunSeconds(0.3);
-    EXPECT_NE(AppsFlyerInitializer::firebaseAppInstanceId, "");
+    EXPECT_NE(*AppsFlyerInitializer::firebaseAppInstanceId, "");
     EXPECT_THAT(
         Partner().Values("start", "consent"),
         ElementsAre(
@@ -64,7 +64,7 @@ TEST_F(AttributionTest, WithoutADevKeyNothingStarts) {
     RunSeconds(1);
     EXPECT_EQ(Logged(Log::Level::Error, "Failed to initialize AppsFlyer"), 1);
     EXPECT_THAT(Partner().Lines(), testing::IsEmpty());
-    EXPECT_EQ(AppsFlyerInitializer::firebaseAppInstanceId, "");
+    EXPECT_EQ(*AppsFlyerInitializer::firebaseAppInstanceId, "");
 }
 
 TEST_F(AttributionTest, OnlyTheFirstConversionDataBecomeUserProperties) {
@@ -80,6 +80,20 @@ TEST_F(AttributionTest, OnlyTheFirstConversionDataBecomeUserProperties) {
     EXPECT_EQ(reports.Property("af_adgroup"), "12");
     EXPECT_EQ(reports.Property("af_campaign"), "");
     EXPECT_EQ(Logged(Log::Level::Warning, "AppsFlyer onConversionDataFail: no network"), 1);
+}
+
+TEST_F(AttributionTest, AnAppOpenedAgainStartsItsPartnerAfresh) {
+    Start();
+    RunSeconds(1);
+    ASSERT_NE(*AppsFlyerInitializer::firebaseAppInstanceId, "");
+    // This time Firebase never answers.
+    Relaunch();
+    Replace<StartupService, ScriptedStartup>();
+    Start();
+    RunSeconds(1);
+    EXPECT_EQ(*AppsFlyerInitializer::firebaseAppInstanceId, "");
+    Hub::TrackAdRevenue(Hub::AdNetworkType::None, Hub::AdTypes::banner, 0.5, "net", "USD", "unit");
+    EXPECT_THAT(Partner().Values("ad_revenue", "mediation_network"), ElementsAre("Custom"));
 }
 
 TEST_F(AttributionTest, RevenueReachesThePartner) {

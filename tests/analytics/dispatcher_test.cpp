@@ -159,6 +159,19 @@ TEST_F(TestDeviceThreadsTest, AListedDeviceMarksItsRevenueEvents) {
     EXPECT_EQ(server.Requests().at(0).fields.at("key"), "s3cret");
 }
 
+TEST_F(TestDeviceThreadsTest, EachAppStartReadsTheListAgain) {
+    const std::string listed = R"([[")" + Device::UniqueId() + R"("]])";
+    for (const std::string& rows : {std::string("[]"), listed, std::string("[]")}) {
+        Relaunch();
+        const std::size_t before = Reports().EventNames().size();
+        const std::vector<std::string> names = NamesWith(rows);
+        EXPECT_THAT(std::vector(names.begin() + static_cast<std::ptrdiff_t>(before), names.end()),
+                    ElementsAre(rows == listed ? "ad_impression_test" : "ad_impression",
+                                "ad_impression_native_banner"))
+            << rows;
+    }
+}
+
 TEST_F(TestDeviceThreadsTest, ADeviceWithoutAnIdMatchesNoEmptyCell) {
     options.editor = true;
     Relaunch();

@@ -89,9 +89,9 @@ TEST_F(FirebaseRemoteTest, OthersAddTheirKeysAndADuplicateFetchesNothing) {
 }
 
 TEST_F(FirebaseRemoteTest, ThePushTokenIsAskedForOnlyWhenTheRecordSaysSoAndIsNeverLogged) {
+    auto& remote = Launch(R"({"remoteConfig": {"FirebaseConfig": {"LogFirebaseMessagingToken": true}}})");
     int tokens = 0;
     FirebaseMessaging::EventOnTokenReceived = [&](const TokenReceivedEvent&) { ++tokens; };
-    auto& remote = Launch(R"({"remoteConfig": {"FirebaseConfig": {"LogFirebaseMessagingToken": true}}})");
     SpawnWith<FirebaseMessaging>();
     RunSeconds(1);
     EXPECT_EQ(tokens, 1);

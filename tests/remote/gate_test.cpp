@@ -57,6 +57,23 @@ TEST_F(GateTest, NoCallbackIsLostToOneThatThrowsOrToTheRunningQueue) {
     EXPECT_EQ(ran, "a-b+");
 }
 
+TEST_F(GateTest, AnAppOpenedAgainChecksAfreshAndCallsNobodyTheLastOneQueued) {
+    Call('a');
+    Relaunch();
+    startup = &Replace<StartupService, ScriptedStartup>();
+    Call('b');
+    ASSERT_EQ(startup->checks.size(), 1u) << "the last app's check holds up nobody";
+    startup->End(DependencyStatus::Available);
+    EXPECT_EQ(ran, "b+");
+
+    Relaunch();
+    startup = &Replace<StartupService, ScriptedStartup>();
+    EXPECT_FALSE(Gate::HasInstance());
+    Call('c');
+    EXPECT_EQ(ran, "b+");
+    EXPECT_EQ(startup->checks.size(), 1u);
+}
+
 TEST_F(GateTest, EarlyAndLateCallersGetTheInstanceId) {
     std::vector<std::string> ids;
     const auto ask = [&] {

@@ -30,6 +30,7 @@ TEST_F(SdkBasicsTest, OnlyInfoAndWarningLinesCarryThePrefix) {
 }
 
 TEST_F(SdkBasicsTest, SingletonsAreMadeOnFirstUseAndOnlyTheComponentKindIsKept) {
+    Lodger::inits = 0;
     const Ref<Keeper> keeper = Keeper::Instance();
     const Ref<Lodger> lodger = Lodger::Instance();
     EXPECT_EQ(keeper->GetObject().Name(), "Keeper");

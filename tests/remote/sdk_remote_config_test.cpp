@@ -16,7 +16,7 @@ TEST_F(SdkRemoteConfigTest, ServesRecordsAndPlainValuesOnceLoaded) {
     RemoteConfig::OnSetDefaultValues = [] { RemoteConfig::Add("Broken", AdsConfig{.bannerSizeId = 4}); };
     auto& config = SpawnWith<RemoteConfig>();
     int loads = 0;
-    RemoteConfig::OnRemoteConfigLoaded.Add(config, [&] { ++loads; });
+    RemoteConfig::OnRemoteConfigLoaded->Add(config, [&] { ++loads; });
     std::optional<AdsConfig> ads;
     config.StartRoutine(RemoteConfig::WaitAndGet("AdsConfig", ads));
     ASSERT_TRUE(RunUntil([&] { return ads.has_value(); }, 0.5));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -18,8 +19,10 @@ namespace {
 
 class BeatStageTest : public GameTest {
 protected:
-    void Open(const std::string& services = "{}") {
+    // `enter` sets what the way in leaves behind, once the game has started.
+    void Open(const std::string& services = "{}", const std::function<void()>& enter = nullptr) {
         Start("GamePlayBeat", services);
+        if (enter) enter();
         Drive("tap btnTrending");
     }
 
@@ -144,9 +147,10 @@ TEST_F(BeatStageTest, ACardFillsOneEmptySlot) {
 
 TEST_F(BeatStageTest, TheSpookyStageShowsSpookyFeaturedCardsFirst) {
     // Entered straight from Home, whose featured mixes are of both kinds.
-    GameData::stateSelect = StateGame::Home;
-    PlayMode::gameModeSelect = AnalyticID::GameModeName::beat_horror;
-    Open();
+    Open("{}", [] {
+        GameData::stateSelect = StateGame::Home;
+        PlayMode::gameModeSelect = AnalyticID::GameModeName::beat_horror;
+    });
     const auto themeOf = [](int card) { return Card(card).typeMixModer.stateSelect; };
     EXPECT_EQ(themeOf(0), StateGame::Horror);
     EXPECT_EQ(themeOf(static_cast<int>(Menu().listSelectBeatItemControl.size()) - 2), StateGame::Nomal);

@@ -26,6 +26,16 @@ TEST_F(HomeTest, ServersThatNeverAnswerHoldUpNeitherHomeNorTheExit) {
     engine.reset();
 }
 
+TEST_F(HomeTest, AnAppOpenedAgainRunsItsSplashBarBeforeHome) {
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        RunSeconds(2);
+        EXPECT_FALSE(FindActive("HomeMenu")) << "start " << start;
+        Drive("until HomeMenu");
+        engine.reset();
+    }
+}
+
 TEST_F(HomeTest, OnlyTheFreeCharactersOfTheTableAreUnlocked) {
     StartAtHome(R"({"remoteConfig": {"ItemBeatCharacterConfig": {"listItemBeatCharacter": [
         {"Id": 7, "RewardAdCount": 0}, {"Id": 8, "RewardAdCount": 1}, {"Id": 99, "RewardAdCount": 0}]}}})");

@@ -29,10 +29,10 @@ protected:
 
 TEST_F(ReportingObjectsTest, TheShippedSettingsStartEverythingAndKeepAdsOutOfTheWay) {
     const FirebaseRemote& remote = Launch("services/default.json");
-    EXPECT_NE(InitSDK::firebaseAppInstanceId, "");
-    EXPECT_EQ(Vantrel::Analytics::TrackingManager::firebaseAppInstanceId, InitSDK::firebaseAppInstanceId);
-    EXPECT_EQ(VantrelSDK::Runtime::Analytics::Adapters::AppsFlyerInitializer::firebaseAppInstanceId,
-              InitSDK::firebaseAppInstanceId);
+    EXPECT_NE(*InitSDK::firebaseAppInstanceId, "");
+    EXPECT_EQ(*Vantrel::Analytics::TrackingManager::firebaseAppInstanceId, *InitSDK::firebaseAppInstanceId);
+    EXPECT_EQ(*VantrelSDK::Runtime::Analytics::Adapters::AppsFlyerInitializer::firebaseAppInstanceId,
+              *InitSDK::firebaseAppInstanceId);
     EXPECT_EQ(Reports().Property("session"), "1");
     EXPECT_TRUE(Reports().Property("attribution_id"));
     EXPECT_EQ(VantrelSettings::LoadInstance()->mediationType, MediationType::Admob);

@@ -33,7 +33,7 @@ void PubScaleNativeAdManager::OnDestroy() {
 
 // PubScale gets its ads through AdMob, which has to be ready first.
 Routine PubScaleNativeAdManager::WaitInitPubScale() {
-    co_await Until([] { return API::apiStarted; });
+    co_await Until([] { return *API::apiStarted; });
     const Ref<AdmobManager> admob = API::Instance()->admobAdsManager;
     co_await Until([&] { return !admob || admob->adsInitializationCompleted; });
     InitPubScale();

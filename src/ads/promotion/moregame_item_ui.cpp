@@ -20,5 +20,5 @@ void MoregameItemUi::OnClick() {
 }
 
 Routine MoregameItemUi::DelayGetMore() {
-    co_await Until([] { return MoregameManager::IsMoregameLoaded; });
+    co_await Until([] { return *MoregameManager::IsMoregameLoaded; });
 }

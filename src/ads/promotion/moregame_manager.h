@@ -6,6 +6,7 @@
 #include "ads/ad_types.h"
 #include "ads/promotion/moregame_infor.h"
 #include "core/singleton.h"
+#include "engine/process_state.h"
 #include "engine/scene/template.h"
 #include "services/remote_config_service.h"
 
@@ -16,9 +17,9 @@ class MoregameItemUi;
 // featured one in a popup once per start, though never on the very first.
 class MoregameManager : public SingletonComponent<MoregameManager> {
 public:
-    static inline Callback<> OnMoregameLoaded;
+    static inline Fresh<Callback<>> OnMoregameLoaded{};
     // The list is ready. Its icons may still be on their way.
-    static inline bool IsMoregameLoaded = false;
+    static inline Fresh<bool> IsMoregameLoaded{false};
 
     static std::string GetKey() { return "moregameInfor"; }
 

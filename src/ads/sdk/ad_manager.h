@@ -6,6 +6,7 @@
 
 #include "ads/sdk/ad_reporter.h"
 #include "ads/sdk/adapter_manager.h"
+#include "engine/process_state.h"
 #include "remote/sdk_singleton.h"
 
 namespace VantrelSDK::Runtime::Ad::Managers {
@@ -21,8 +22,8 @@ public:
     using AdAdapter = Base::AdAdapter;
 
     // Closes every format but rewarded ads. The host sets it; it is not saved.
-    static inline bool IsAdsRemovePurchased = false;
-    static inline bool AdsConfigLoaded = false;
+    static inline Fresh<bool> IsAdsRemovePurchased{false};
+    static inline Fresh<bool> AdsConfigLoaded{false};
 
     static bool IsEditor() { return AdAdapter::IsEditor(); }
 

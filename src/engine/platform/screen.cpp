@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/process_state.h"
+
 namespace Screen {
 namespace {
 
@@ -47,6 +49,9 @@ Vec2 FromWindow(Vec2 pixel) {
     const Vec2 fromTop = (pixel - bars) / pixelScale;
     return {fromTop.x, size.y - fromTop.y};
 }
+
+// Each engine starts on a window of the default size, whatever the last one was resized to.
+const ProcessState::Starter windowStarts([] { SetWindowSize(kReferenceSize / 2); });
 
 void HoldPortrait() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");

@@ -42,7 +42,7 @@ void GameBeatMenu::OnStart() {
     howToPlaybtn->onClick.Add(this, &GameBeatMenu::HowToPlayBtnClick);
     btnTutorial->onClick.Add(*this, [this] { objTutorial->SetActive(true); });
     SpawnListSelectBeatItem();
-    if (std::exchange(showNewestMix, false)) ShowNewestMix();
+    if (std::exchange(*showNewestMix, false)) ShowNewestMix();
     CheckTheme();
     CallAfter("checkTut", 1, [this] { checkTut(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dict.h"
+#include "engine/process_state.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -73,7 +74,7 @@ public:
 
     // Set by the Mix screen's win panel: the next stage opens with the mix just made, the last saved one, in
     // view.
-    static inline bool showNewestMix = false;
+    static inline Fresh<bool> showNewestMix{false};
 
 private:
     void ShowNewestMix();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/process_state.h"
 #include "kit/screens/base_ui.h"
 
 class Image;
@@ -10,7 +11,7 @@ class Label;
 // The splash screen. Its bar measures nothing: it gives the services five seconds to start.
 class SplashMenu : public BaseUI {
 public:
-    static inline bool loadingEffectDone = false;
+    static inline Fresh<bool> loadingEffectDone{false};
 
     void SetPercentTxt(const std::string& value);
     // The bar goes half of the way at each call, which smooths its steps.

@@ -29,7 +29,7 @@ auto UntilAtMost(float& waited, float limit, Condition condition) {
 }
 
 auto UntilBarIsDone() {
-    return Until([] { return SplashMenu::loadingEffectDone; });
+    return Until([] { return *SplashMenu::loadingEffectDone; });
 }
 
 }  // namespace
