@@ -50,6 +50,29 @@ const Catalogue& Baked() {
 std::mutex decoderMutex;
 std::unique_ptr<Worker> decoder;
 
+// Whoever waits for a download's picture hears once, with none when it could not be made: also when the
+// job is dropped unrun, as the engine stops.
+class DecodeAnswer {
+public:
+    explicit DecodeAnswer(std::function<void(Sprite)> done) : done_(std::move(done)) {}
+    DecodeAnswer(const DecodeAnswer&) = delete;
+    DecodeAnswer& operator=(const DecodeAnswer&) = delete;
+    ~DecodeAnswer() {
+        if (done_) GiveNone("the decoder has stopped");
+    }
+
+    void Give(const Sprite& sprite) {
+        MainThread::Post([done = std::exchange(done_, nullptr), sprite] { done(sprite); });
+    }
+    void GiveNone(std::string_view why) {
+        Log::Warning("A downloaded picture is not decoded: {}", why);
+        Give({});
+    }
+
+private:
+    std::function<void(Sprite)> done_;
+};
+
 Bitmap ReadLevel(const std::string& name, int level) {
     return Bitmap::ReadPng(Resources::Path(fmt::format("sprites/{}@{}.png", name, level)));
 }
@@ -86,13 +109,17 @@ Sprite Sprite::Decode(std::string_view bytes) {
 }
 
 void Sprite::DecodeLater(std::string bytes, std::function<void(Sprite)> done) {
+    auto answer = std::make_shared<DecodeAnswer>(std::move(done));
     const std::lock_guard lock(decoderMutex);
     if (!decoder) return;
-    decoder->Post([bytes = std::move(bytes), done = std::move(done)] {
-        const Sprite sprite = Decode(bytes);
+    decoder->Post([bytes = std::move(bytes), answer = std::move(answer)] {
+        try {
+            answer->Give(Decode(bytes));
+        } catch (const std::exception& error) {
+            answer->GiveNone(error.what());
+        }
         // A spoilt picture leaves SDL an error text for this thread, freed only on threads of its own.
         SDL_TLSCleanup();
-        MainThread::Post([done, sprite] { done(sprite); });
     });
 }
 
