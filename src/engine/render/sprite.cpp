@@ -200,7 +200,7 @@ const SpriteData::Picture& SpriteData::Choose(float pixelsPerUnit, bool rimmed) 
     std::function<Bitmap()> paint = [this, level, rimmed] { return Paint(level, rimmed); };
     if (name.empty()) paint = [kept = shared_from_this(), paint] { return paint(); };
     const Vec2 pixels = picture.covered.Size() / pixel;
-    picture.slot = atlas.Reserve(std::lround(pixels.x), std::lround(pixels.y), std::move(paint));
+    picture.slot = atlas.Reserve(std::lround(pixels.x), std::lround(pixels.y), std::move(paint), true);
     return picture;
 }
 
