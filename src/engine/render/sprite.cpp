@@ -126,6 +126,8 @@ void Sprite::DecodeLater(std::string bytes, std::function<void(Sprite)> done) {
 void Sprite::OpenDecoder() {
     const std::lock_guard lock(decoderMutex);
     decoder = std::make_unique<Worker>();
+    // Reading the catalogue would cost the first frame milliseconds that opening the window leaves idle.
+    decoder->Post([] { Baked(); });
 }
 
 void Sprite::CloseDecoder() {
