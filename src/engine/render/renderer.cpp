@@ -97,10 +97,17 @@ void Upload(Unpainted& job) {
 class Painters {
 public:
     explicit Painters(std::vector<Unpainted>& jobs) : jobs_(jobs) {
-        const auto shared =
-            std::ranges::count_if(jobs, [](const Unpainted& job) { return job.entry->anyThread; });
-        const int helpers = std::min<int>({kMostHelpers, static_cast<int>(shared) - 1,
-                                           static_cast<int>(std::thread::hardware_concurrency()) - 1});
+        int shared = 0;
+        std::int64_t pixels = 0;
+        for (const Unpainted& job : jobs) {
+            if (!job.entry->anyThread) continue;
+            ++shared;
+            pixels += std::int64_t{job.entry->width} * job.entry->height;
+        }
+        // A thread of its own would cost a picture or two more than it saves.
+        const int helpers =
+            std::min<int>({kMostHelpers, shared - 1, static_cast<int>(pixels / kPixelsPerHelper),
+                           static_cast<int>(std::thread::hardware_concurrency()) - 1});
         for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
     }
 
@@ -132,6 +139,7 @@ public:
 
 private:
     static constexpr int kMostHelpers = 4;
+    static constexpr std::int64_t kPixelsPerHelper = 512 * 512;
 
     std::optional<std::size_t> TakeShared() {
         for (std::size_t job; (job = next_++) < jobs_.size();) {
