@@ -57,6 +57,7 @@ public:
     // The renderer may paint a picture on another thread if the caller says so.
     AtlasSlot Reserve(int width, int height, std::function<Bitmap()> paint, bool anyThread = false);
 
+    std::uint64_t Frame() const { return frame_; }
     const std::vector<Page>& Pages() const { return pages_; }
     bool UsedThisFrame(const AtlasShelf& shelf) const { return shelf.lastUsed == frame_; }
 
