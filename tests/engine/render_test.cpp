@@ -104,6 +104,17 @@ TEST_F(RenderTest, ADownloadedPictureKeepsOnlyTheLevelsThatItIsDrawnAt) {
     EXPECT_EQ(sprite.HeldBytes(), 128u * 128 * sizeof(Color32));
 }
 
+TEST_F(RenderTest, PicturesPaintedTogetherOnHelpersEachLandInTheirPlace) {
+    const auto canvas = NewCanvas();
+    const std::pair<Color, Vec2> pictures[] = {
+        {kRed, {-250, 250}}, {kBlue, {250, 250}}, {kWhite, {-250, -250}}, {kRed, {250, -250}}};
+    for (const auto& [color, place] : pictures)
+        canvas.AddImage("picture", SpriteOf(Bitmap(600, 600, Color32::From(color))))
+            .Size(400, 400)
+            .At(place.x, place.y);
+    EXPECT_EQ(ColorsAt({{-250, 250}, {250, 250}, {-250, -250}, {250, -250}, {0, 0}}), "RBWRK");
+}
+
 TEST_F(RenderTest, APictureThatWouldUnpackTooLargeIsRefused) {
     using namespace std::string_literals;
     // One grey block under a header of any size, which the decoder would pad out.
