@@ -87,6 +87,34 @@ TEST_F(RenderTest, ADownloadedPictureIsUprightAndFitsAsAsked) {
     EXPECT_EQ(ColorsAt({{-18, 18}, {18, 18}, {-18, -18}, {40, 0}}), "RBBK");
 }
 
+TEST_F(RenderTest, ADownloadedPictureKeepsOnlyTheLevelsThatItIsDrawnAt) {
+    Bitmap picture(512, 512, Color32::From(kBlue));
+    for (int i = 0; i < 256 * 256; ++i) picture.At(i % 256, i / 256) = Color32::From(kRed);
+    const Sprite sprite = SpriteOf(picture);
+    // A fifth of a pixel to the picture's: its third level, a quarter of its size.
+    const auto image = NewCanvas().AddImage("image", sprite).Size(205, 205);
+    RunSeconds(4);
+    EXPECT_EQ(sprite.HeldBytes(), 128u * 128 * sizeof(Color32));
+
+    // Smaller, it is made from what is kept; larger, what is kept stands in.
+    image.Size(50, 50);
+    EXPECT_EQ(ColorsAt({{-12, 12}, {12, 12}, {12, -12}, {40, 0}}), "RBBK");
+    image.Size(800, 800);
+    EXPECT_EQ(ColorsAt({{-200, 200}, {200, 200}, {-200, -200}}), "RBB");
+    EXPECT_EQ(sprite.HeldBytes(), 128u * 128 * sizeof(Color32));
+}
+
+TEST_F(RenderTest, PicturesPaintedTogetherOnHelpersEachLandInTheirPlace) {
+    const auto canvas = NewCanvas();
+    const std::pair<Color, Vec2> pictures[] = {
+        {kRed, {-250, 250}}, {kBlue, {250, 250}}, {kWhite, {-250, -250}}, {kRed, {250, -250}}};
+    for (const auto& [color, place] : pictures)
+        canvas.AddImage("picture", SpriteOf(Bitmap(600, 600, Color32::From(color))))
+            .Size(400, 400)
+            .At(place.x, place.y);
+    EXPECT_EQ(ColorsAt({{-250, 250}, {250, 250}, {-250, -250}, {250, -250}, {0, 0}}), "RBWRK");
+}
+
 TEST_F(RenderTest, APictureThatWouldUnpackTooLargeIsRefused) {
     using namespace std::string_literals;
     // One grey block under a header of any size, which the decoder would pad out.

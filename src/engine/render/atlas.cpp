@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/platform/screen.h"
+#include "engine/process_state.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ namespace {
 constexpr int kPadding = 1;
 constexpr std::uint64_t kFramesBeforeRelease = 180;
 constexpr std::uint64_t kFramesBetweenRepacks = 600;
+
+// Until the engine's first scene has begun.
+Fresh<bool> starting{true};
 
 // Few distinct heights, so that shelves fill up: at most a quarter is wasted.
 int ShelfHeightFor(int height) {
@@ -32,6 +36,9 @@ void Atlas::BeginFrame() {
     const bool repack = size != sharedSize_ || (spilled_ && frame_ > repacked_ + kFramesBetweenRepacks);
     if (repack) {
         sharedSize_ = size;
+        // The first scene comes up while the window opens, when a large texture costs the most, and the start
+        // screen needs little room. The next scene has the whole page.
+        firstPageRows_ = std::exchange(*starting, false) ? size / 2 : size;
         repacked_ = frame_;
         spilled_ = false;
     }
@@ -43,7 +50,7 @@ void Atlas::BeginFrame() {
     }
 }
 
-AtlasSlot Atlas::Reserve(int width, int height, std::function<Bitmap()> paint) {
+AtlasSlot Atlas::Reserve(int width, int height, std::function<Bitmap()> paint, bool anyThread) {
     const int columns = width + 2 * kPadding;
     const int rows = height + 2 * kPadding;
     const bool large =
@@ -61,7 +68,7 @@ AtlasSlot Atlas::Reserve(int width, int height, std::function<Bitmap()> paint) {
     }
     if (!shelf) {
         // A whole page is slow to make, and a strip will do for what spills over.
-        const int pageRows = std::ranges::any_of(pages_, &Page::shared) ? sharedSize_ / 8 : sharedSize_;
+        const int pageRows = std::ranges::any_of(pages_, &Page::shared) ? sharedSize_ / 8 : firstPageRows_;
         const bool shared = shares && ShelfHeightFor(rows) <= pageRows;
         index = shared ? AddPage(sharedSize_, pageRows, true) : AddPage(columns, rows, false);
         shelf = AddShelf(pages_[index], shared ? ShelfHeightFor(rows) : rows);
@@ -69,7 +76,7 @@ AtlasSlot Atlas::Reserve(int width, int height, std::function<Bitmap()> paint) {
 
     const float left = shelf->filled + kPadding;
     const float top = shelf->top + kPadding;
-    shelf->entries.push_back({shelf->filled, columns, rows, std::move(paint)});
+    shelf->entries.push_back({shelf->filled, columns, rows, std::move(paint), anyThread});
     shelf->filled += columns;
     shelf->lastUsed = frame_;
 

@@ -14,6 +14,7 @@ struct AtlasShelf : Referable {
         int width;  // with the padding, like the height
         int height;
         std::function<Bitmap()> paint;
+        bool anyThread;  // or else it is painted on the main thread
     };
 
     int top = 0;
@@ -53,8 +54,10 @@ public:
         if (shelf) shelf->lastUsed = frame_;
         return shelf != nullptr;
     }
-    AtlasSlot Reserve(int width, int height, std::function<Bitmap()> paint);
+    // The renderer may paint a picture on another thread if the caller says so.
+    AtlasSlot Reserve(int width, int height, std::function<Bitmap()> paint, bool anyThread = false);
 
+    std::uint64_t Frame() const { return frame_; }
     const std::vector<Page>& Pages() const { return pages_; }
     bool UsedThisFrame(const AtlasShelf& shelf) const { return shelf.lastUsed == frame_; }
 
@@ -65,6 +68,7 @@ private:
 
     std::vector<Page> pages_;
     int sharedSize_ = 2048;
+    int firstPageRows_ = 2048;
     std::uint64_t frame_ = 0;
     std::uint64_t repacked_ = 0;  // the frame that last started from empty pages
     bool spilled_ = false;

@@ -32,7 +32,6 @@ private:
     SdlPtr<SDL_Texture> NewTexture(int width, int height);
     void MatchTexturesToPages();
     void Upload();
-    void Upload(AtlasShelf& shelf, SDL_Texture* texture);
 
     SdlPtr<SDL_Renderer> renderer_;
     std::vector<Texture> textures_;  // by atlas page

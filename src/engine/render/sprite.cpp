@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kLargestDownload = 4094;
+// Long enough for a picture to have grown in to the size that it is shown at.
+constexpr std::uint64_t kFramesBeforeLettingGo = 180;
 
 struct BakedSprite {
     std::vector<float> size;
@@ -49,6 +52,29 @@ const Catalogue& Baked() {
 // Downloads are decoded one at a time, on a worker that lives as long as the engine.
 std::mutex decoderMutex;
 std::unique_ptr<Worker> decoder;
+
+// Whoever waits for a download's picture hears once, with none when it could not be made: also when the
+// job is dropped unrun, as the engine stops.
+class DecodeAnswer {
+public:
+    explicit DecodeAnswer(std::function<void(Sprite)> done) : done_(std::move(done)) {}
+    DecodeAnswer(const DecodeAnswer&) = delete;
+    DecodeAnswer& operator=(const DecodeAnswer&) = delete;
+    ~DecodeAnswer() {
+        if (done_) GiveNone("the decoder has stopped");
+    }
+
+    void Give(const Sprite& sprite) {
+        MainThread::Post([done = std::exchange(done_, nullptr), sprite] { done(sprite); });
+    }
+    void GiveNone(std::string_view why) {
+        Log::Warning("A downloaded picture is not decoded: {}", why);
+        Give({});
+    }
+
+private:
+    std::function<void(Sprite)> done_;
+};
 
 Bitmap ReadLevel(const std::string& name, int level) {
     return Bitmap::ReadPng(Resources::Path(fmt::format("sprites/{}@{}.png", name, level)));
@@ -86,19 +112,25 @@ Sprite Sprite::Decode(std::string_view bytes) {
 }
 
 void Sprite::DecodeLater(std::string bytes, std::function<void(Sprite)> done) {
+    auto answer = std::make_shared<DecodeAnswer>(std::move(done));
     const std::lock_guard lock(decoderMutex);
     if (!decoder) return;
-    decoder->Post([bytes = std::move(bytes), done = std::move(done)] {
-        const Sprite sprite = Decode(bytes);
+    decoder->Post([bytes = std::move(bytes), answer = std::move(answer)] {
+        try {
+            answer->Give(Decode(bytes));
+        } catch (const std::exception& error) {
+            answer->GiveNone(error.what());
+        }
         // A spoilt picture leaves SDL an error text for this thread, freed only on threads of its own.
         SDL_TLSCleanup();
-        MainThread::Post([done, sprite] { done(sprite); });
     });
 }
 
 void Sprite::OpenDecoder() {
     const std::lock_guard lock(decoderMutex);
     decoder = std::make_unique<Worker>();
+    // Reading the catalogue would cost the first frame milliseconds that opening the window leaves idle.
+    decoder->Post([] { Baked(); });
 }
 
 void Sprite::CloseDecoder() {
@@ -119,16 +151,28 @@ Rect Sprite::Middle() const {
     return data_ ? data_->middle : Rect{};
 }
 
+std::size_t Sprite::HeldBytes() const {
+    std::size_t bytes = 0;
+    if (data_) {
+        for (const Bitmap& level : data_->downloaded) bytes += level.pixels.size() * sizeof(Color32);
+    }
+    return bytes;
+}
+
 void Sprite::SavePng(const std::string& path) const {
     if (!data_) throw std::logic_error("there is no picture to save as " + path);
-    const Bitmap trimmed = data_->Paint(0, false);
+    // A pixel of a coarser level for each of the ones that were let go.
+    const int level = data_->FinestKeptLevel();
+    const Bitmap trimmed = data_->Paint(level, false);
     Bitmap whole(static_cast<int>(data_->size.x), static_cast<int>(data_->size.y));
     const int left = static_cast<int>(data_->trim.min.x);
     const int top = static_cast<int>(data_->size.y - data_->trim.max.y);
-    for (int y = std::max(0, -top); y < std::min(trimmed.height, whole.height - top); ++y) {
-        for (int x = std::max(0, -left); x < std::min(trimmed.width, whole.width - left); ++x) {
+    const int height = std::min(trimmed.height << level, whole.height - top);
+    const int width = std::min(trimmed.width << level, whole.width - left);
+    for (int y = std::max(0, -top); y < height; ++y) {
+        for (int x = std::max(0, -left); x < width; ++x) {
             // A PNG's colours are not premultiplied.
-            const Color c = trimmed.At(x, y).ToColor();
+            const Color c = trimmed.At(x >> level, y >> level).ToColor();
             if (c.a > 0) whole.At(left + x, top + y) = Color32::From({c.r / c.a, c.g / c.a, c.b / c.a, c.a});
         }
     }
@@ -156,10 +200,22 @@ const SpriteData::Picture& SpriteData::Choose(float pixelsPerUnit, bool rimmed) 
     while (level + 1 < kLevels && wanted * (2 << level) <= 1) ++level;
 
     Atlas& atlas = Atlas::Shared();
+    if (name.empty()) {
+        if (letGoAt == 0) letGoAt = atlas.Frame() + kFramesBeforeLettingGo;
+        if (atlas.Frame() >= letGoAt) {
+            LetGoOfUndrawnLevels();
+            letGoAt = std::numeric_limits<std::uint64_t>::max();
+        }
+        level = std::max(level, FinestKeptLevel());
+    }
     auto& pictures = rimmed ? rimmedPictures : plainPictures;
     // Something that pulses around the step between two levels keeps the one it has.
     const bool nearFiner = level > 0 && wanted * (1 << level) > 0.9f;
-    if (nearFiner && atlas.Use(pictures[level - 1].slot)) return pictures[level - 1];
+    if (nearFiner && atlas.Use(pictures[level - 1].slot)) {
+        drawn[level - 1] = true;
+        return pictures[level - 1];
+    }
+    drawn[level] = true;
     Picture& picture = pictures[level];
     if (atlas.Use(picture.slot)) return picture;
 
@@ -173,15 +229,34 @@ const SpriteData::Picture& SpriteData::Choose(float pixelsPerUnit, bool rimmed) 
     std::function<Bitmap()> paint = [this, level, rimmed] { return Paint(level, rimmed); };
     if (name.empty()) paint = [kept = shared_from_this(), paint] { return paint(); };
     const Vec2 pixels = picture.covered.Size() / pixel;
-    picture.slot = atlas.Reserve(std::lround(pixels.x), std::lround(pixels.y), std::move(paint));
+    picture.slot = atlas.Reserve(std::lround(pixels.x), std::lround(pixels.y), std::move(paint), true);
     return picture;
 }
 
 Bitmap SpriteData::Paint(int level, bool rimmed) const {
-    if (name.empty()) return rimmed ? downloaded[level].Rimmed() : downloaded[level];
+    if (name.empty()) {
+        int kept = level;
+        while (kept > 0 && downloaded[kept].pixels.empty()) --kept;
+        if (kept == level) return rimmed ? downloaded[level].Rimmed() : downloaded[level];
+        Bitmap bitmap = downloaded[kept].Halved();
+        while (++kept < level) bitmap = bitmap.Halved();
+        return rimmed ? bitmap.Rimmed() : bitmap;
+    }
     const int stored = std::min(level, kBakedLevels - 1);
     Bitmap bitmap = ReadLevel(name, stored);
     for (int i = stored; i < level; ++i) bitmap = bitmap.Halved();
     if (rimmed) bitmap = bitmap.Rimmed();
     return bitmap;
+}
+
+void SpriteData::LetGoOfUndrawnLevels() {
+    for (int level = 0; level < kLevels; ++level) {
+        if (!drawn[level]) downloaded[level] = {};
+    }
+}
+
+int SpriteData::FinestKeptLevel() const {
+    int level = 0;
+    while (name.empty() && level + 1 < kLevels && downloaded[level].pixels.empty()) ++level;
+    return level;
 }

@@ -36,6 +36,8 @@ public:
     Vec2 Size() const;
     // The part that stretches, measured from the bottom left; all of it unless the sprite is sliced.
     Rect Middle() const;
+    // The pixels that a downloaded picture holds beside the atlas's copy; a baked one reads its files.
+    std::size_t HeldBytes() const;
 
     // The whole picture, a pixel to the unit. Throws when the file cannot be written.
     void SavePng(const std::string& path) const;

@@ -21,12 +21,18 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
     // out over a pixel beyond its edge, which a slanted edge needs; any other can be stretched and tiled.
     const Picture& Choose(float pixelsPerUnit, bool rimmed);
     Bitmap Paint(int level, bool rimmed) const;
+    // A downloaded picture lets go of the levels that it was not drawn at in its first seconds on screen.
+    // Until then, and for one drawn larger later, the finest level that it keeps stands in.
+    void LetGoOfUndrawnLevels();
+    int FinestKeptLevel() const;
 
     std::string name;
     Vec2 size;
     Rect trim;  // the part that is not transparent
     Rect middle;
-    std::array<Bitmap, kLevels> downloaded;  // every level, made off the main thread
+    std::array<Bitmap, kLevels> downloaded;  // made off the main thread; empty once let go
+    std::array<bool, kLevels> drawn{};
+    std::uint64_t letGoAt = 0;  // the atlas's frame; 0 until first drawn
     std::array<Picture, kLevels> plainPictures;
     std::array<Picture, kLevels> rimmedPictures;
 };
