@@ -13,8 +13,8 @@ constexpr int kPadding = 1;
 constexpr std::uint64_t kFramesBeforeRelease = 180;
 constexpr std::uint64_t kFramesBetweenRepacks = 600;
 
-// Until the engine's first scene has begun.
-Fresh<bool> starting{true};
+// Each engine opens a window of its own, whose textures start empty: so do the pages.
+const ProcessState::Starter atlasStarts([] { Atlas::Shared() = {}; });
 
 // Few distinct heights, so that shelves fill up: at most a quarter is wasted.
 int ShelfHeightFor(int height) {
@@ -38,7 +38,7 @@ void Atlas::BeginFrame() {
         sharedSize_ = size;
         // The first scene comes up while the window opens, when a large texture costs the most, and the start
         // screen needs little room. The next scene has the whole page.
-        firstPageRows_ = std::exchange(*starting, false) ? size / 2 : size;
+        firstPageRows_ = std::exchange(starting_, false) ? size / 2 : size;
         repacked_ = frame_;
         spilled_ = false;
     }

@@ -72,4 +72,5 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t repacked_ = 0;  // the frame that last started from empty pages
     bool spilled_ = false;
+    bool starting_ = true;  // until the first scene's pages are laid out
 };
