@@ -8,11 +8,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/routine/threads.h"
+
 int KillWhileWriting(RandomGenerator& random, int first, std::optional<std::chrono::microseconds> pause,
                      const std::function<void(int)>& step) {
     using Clock = std::chrono::steady_clock;
     int told[2];
     if (pipe(told) != 0) throw std::runtime_error("no pipe to the writer");
+    // The copy has only this thread: whatever lock another thread held at the fork stays held there, the
+    // sanitizer's allocator lock among them while a worker is still starting. So the workers rest first.
+    Worker::SettleAll();
     const Clock::time_point start = Clock::now();
     const pid_t writer = fork();
     if (writer < 0) throw std::runtime_error("no writer");
