@@ -27,16 +27,7 @@
 
 namespace {
 
-// The characters, named as their Normal loops are in the sound names, in that order.
-const std::vector<std::string> kCast = [] {
-    constexpr std::string_view kEnding = "BeatNormal";
-    std::vector<std::string> names;
-    for (const eSoundName sound : EnumValues<eSoundName>()) {
-        const std::string key = EnumName(sound);
-        if (key.ends_with(kEnding)) names.push_back(key.substr(0, key.size() - kEnding.size()));
-    }
-    return names;
-}();
+const std::vector<std::string> kCast = BeatCharacterNames();
 
 constexpr int kRate = Audio::kSampleRate;
 constexpr int kWindow = 2048, kHop = 512;

@@ -11,21 +11,10 @@
 
 namespace cast {
 
-// The beat characters, named as their loops are in eSoundName, in its order.
-inline std::vector<std::string> Names() {
-    constexpr std::string_view kEnding = "BeatNormal";
-    std::vector<std::string> names;
-    for (const eSoundName sound : EnumValues<eSoundName>()) {
-        const std::string key = EnumName(sound);
-        if (key.ends_with(kEnding)) names.push_back(key.substr(0, key.size() - kEnding.size()));
-    }
-    return names;
-}
-
 // Both loops of every character: the forty that a stage may play.
 inline std::vector<std::string> StageLoopKeys() {
     std::vector<std::string> keys;
-    for (const std::string& name : Names())
+    for (const std::string& name : BeatCharacterNames())
         keys.insert(keys.end(), {name + "BeatNormal", name + "BeatHorror"});
     return keys;
 }
@@ -41,7 +30,7 @@ inline bake::music::Score ReadLoop(const std::string& key) {
 // The characters whose Normal loop plays that role in the band, as its score says.
 inline std::vector<std::string> Playing(std::string_view role) {
     std::vector<std::string> names;
-    for (const std::string& name : Names())
+    for (const std::string& name : BeatCharacterNames())
         if (ReadLoop(name + "BeatNormal").role.name == role) names.push_back(name);
     return names;
 }
