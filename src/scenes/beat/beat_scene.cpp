@@ -1,6 +1,5 @@
 #include "scenes/beat/beat_scene.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -78,16 +77,11 @@ public:
 
 private:
     void Fit() {
-        const Vec2 room = GetObject().Parent()->GetTransform().Size();
         const auto scaleFor = [&](const Arrangement& arrangement) {
-            return std::clamp(std::min(room.x / arrangement.size.x, room.y / arrangement.size.y), 0.f,
-                              kMaxScale);
+            return ui::FittingScale(GetTransform(), arrangement.size, kMaxScale);
         };
         const Arrangement& arrangement = scaleFor(kInPairs) > scaleFor(kInARow) ? kInPairs : kInARow;
-        const float scale = scaleFor(arrangement);
-        const float spare = scale > 0 ? room.y / scale - arrangement.size.y : 0;
-        GetTransform().SetScale(scale);
-        GetTransform().SetSizeDelta(arrangement.size + Vec2{0, std::clamp(spare, 0.f, kSpreading)});
+        ui::FitToParent(GetTransform(), arrangement.size, kMaxScale, kSpreading);
         if (std::exchange(inPairs_, arrangement.inPairs) == arrangement.inPairs) return;
 
         const auto place = [](Transform& transform, Place at) {

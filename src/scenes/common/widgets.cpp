@@ -31,13 +31,7 @@ public:
     void OnLateUpdate() override { Fit(); }
 
 private:
-    void Fit() {
-        const Vec2 room = GetObject().Parent()->GetTransform().Size();
-        const float scale = std::clamp(std::min(room.x / size_.x, room.y / size_.y), 0.f, maxScale_);
-        const float spare = scale > 0 ? room.y / scale - size_.y : 0;
-        GetTransform().SetScale(scale);
-        GetTransform().SetSizeDelta(size_ + Vec2{0, std::clamp(spare, 0.f, extraHeight_)});
-    }
+    void Fit() { FitToParent(GetTransform(), size_, maxScale_, extraHeight_); }
 
     Vec2 size_;
     float maxScale_;
@@ -262,6 +256,19 @@ void ShowToastsOver(Node covered) {
     const Node spot = Node(*covered->Parent()).AddChild("toastSpot");
     spot.At(place.AnchorMin(), place.AnchoredPosition().x, place.AnchoredPosition().y)
         .Add<ToastSpot>(covered.GetObject());
+}
+
+float FittingScale(const Transform& transform, Vec2 size, float maxScale) {
+    const Vec2 room = transform.GetObject().Parent()->GetTransform().Size();
+    return std::clamp(std::min(room.x / size.x, room.y / size.y), 0.f, maxScale);
+}
+
+void FitToParent(Transform& transform, Vec2 size, float maxScale, float extraHeight) {
+    const Vec2 room = transform.GetObject().Parent()->GetTransform().Size();
+    const float scale = FittingScale(transform, size, maxScale);
+    const float spare = scale > 0 ? room.y / scale - size.y : 0;
+    transform.SetScale(scale);
+    transform.SetSizeDelta(size + Vec2{0, std::clamp(spare, 0.f, extraHeight)});
 }
 
 Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale, float extraHeight) {

@@ -79,6 +79,10 @@ void ShowToastsOver(Node covered);
 // A centred rectangle of that size, scaled to fit its parent as the window and the banner change. On a
 // tall screen it grows by up to `extraHeight`, which moves apart what is anchored in it.
 Node AddFitted(Node parent, std::string name, Vec2 size, float maxScale = 1, float extraHeight = 0);
+// What AddFitted does each frame, for a layout of its own: the scale at which `size` fits the parent, and
+// the fitting itself.
+float FittingScale(const Transform& transform, Vec2 size, float maxScale);
+void FitToParent(Transform& transform, Vec2 size, float maxScale, float extraHeight);
 
 struct Popup {
     // The contents go here, 60 from the sides, 130 from the top and 80 from the bottom.
