@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,6 +5,7 @@
 
 #include "engine/platform/files.h"
 #include "play/play_test.h"
+#include "support/not_a_file.h"
 
 namespace {
 
@@ -61,31 +60,26 @@ Variables FailingReads(const char* error) {
 }
 
 // Something else in the place of every save, each save kept aside as an earlier damage would have left it.
-std::function<Variables(const std::string&)> InEverySavesPlace(std::function<void(const std::string&)> make) {
-    return [make](const std::string& data) {
+std::function<Variables(const std::string&)> InEverySavesPlace(void (*put)(const std::string& path)) {
+    return [put](const std::string& data) {
         for (const std::string& save : Files::List(data, ".dat")) {
             fs::remove_all(save + std::string(Files::kSetAside));
             fs::copy_file(save, save + std::string(Files::kSetAside));
-            fs::remove(save);
-            make(save);
+            put(save);
         }
         return Variables{};
     };
 }
 
-const std::vector<Damage>& Damages() {
-    static const std::vector<Damage> damages{
+std::vector<Damage> Damages() {
+    std::vector<Damage> damages{
         {"reads failing with EIO", [](const std::string&) { return FailingReads("EIO"); }},
         {"reads failing with EIO twice", [](const std::string&) { return FailingReads("EIO"); }, 2},
         // Run as root, the tests would read past any mode bits: the library refuses the opens in their stead.
         {"saves that cannot be read", [](const std::string&) { return FailingReads("EACCES"); }, 2},
-        {"a folder",
-         InEverySavesPlace([](const std::string& save) { fs::create_directories(save + "/inside"); })},
-        {"a pipe",
-         InEverySavesPlace([](const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); })},
-        {"a link to /dev/zero",
-         InEverySavesPlace([](const std::string& save) { fs::create_symlink("/dev/zero", save); })},
     };
+    for (const NotAFile& notAFile : kNotFiles)
+        damages.push_back({notAFile.what, InEverySavesPlace(notAFile.put)});
     return damages;
 }
 
@@ -114,7 +108,7 @@ protected:
 
 // A mix on the stage and a gift claimed, and then the data folder is damaged: at the next normal start
 // nothing is lost, nor once the damage is undone.
-TEST_F(SavesPlayTest, DISABLED_NoDamageCostsTheMixOrTheGift) {
+TEST_F(SavesPlayTest, NoDamageCostsTheMixOrTheGift) {
     PlayFile("first_mix");
     Play("until HomeMenu\ntap btnDailyReward\ntap btnClaim");
     const Progress made = Seen();
