@@ -103,10 +103,16 @@ TEST_F(GameDataTest, ChangesSurviveARestartUntilTheDataIsCleared) {
     EXPECT_EQ(data->DayLogin().ticks, DateTime::kMaxTicks);
     EXPECT_EQ(data->GetGameModePlayInfoData(GameModeName::guess_voice).timesPlay, 1);
 
+    const std::string mixes = SaveFile::PathOf(eData::ListTypeMixModel);
+    Files::Write(mixes + ".damaged", Files::Read(mixes));
     Files::Write(Device::DataFolder() + "/stale.dat", "x");
     SaveGameData::ClearData();
     EXPECT_EQ(AllStored(), defaults);
     EXPECT_EQ(Files::List(Device::DataFolder(), ".dat").size(), 56u);
+    // Nor can a later damage bring back what was set aside before.
+    Files::Remove(mixes);
+    Relaunch();
+    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix));
 }
 
 TEST_F(GameDataTest, EachAdderChangesItsOwnListAlone) {
