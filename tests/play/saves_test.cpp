@@ -44,8 +44,9 @@ struct Damage {
     std::function<void(const std::string& data)> undo = [](const std::string&) {};
 };
 
-// The disk fails under every save: the game is started with a library that fails the reads so.
-Variables FailingReads(const char* error) {
+// The disk fails under every file of the data folder whose name ends so: the game is started with a library
+// that fails the reads.
+Variables FailingReads(const char* error, const char* ending = ".dat") {
     // A game built with the address sanitizer wants its runtime to be loaded first.
     std::string preload;
     std::ifstream maps("/proc/self/maps");
@@ -56,7 +57,8 @@ Variables FailingReads(const char* error) {
             break;
         }
     }
-    return {{"LD_PRELOAD", preload + FAILING_READS}, {"FAILING_READS", error}};
+    return {
+        {"LD_PRELOAD", preload + FAILING_READS}, {"FAILING_READS", error}, {"FAILING_READS_ENDING", ending}};
 }
 
 // Something else in the place of every save, each save kept aside as an earlier damage would have left it.
@@ -77,6 +79,8 @@ std::vector<Damage> Damages() {
         {"reads failing with EIO twice", [](const std::string&) { return FailingReads("EIO"); }, 2},
         // Run as root, the tests would read past any mode bits: the library refuses the opens in their stead.
         {"saves that cannot be read", [](const std::string&) { return FailingReads("EACCES"); }, 2},
+        {"preferences failing with EIO",
+         [](const std::string&) { return FailingReads("EIO", "/preferences.json"); }, 2},
     };
     for (const NotAFile& notAFile : kNotFiles)
         damages.push_back({notAFile.what, InEverySavesPlace(notAFile.put)});
