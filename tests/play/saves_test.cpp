@@ -87,6 +87,10 @@ std::vector<Damage> Damages() {
     return damages;
 }
 
+// The menu of mixes, and then the player's on a podium.
+constexpr const char* kStage =
+    "until GameBeatMenu\nwait 1\ntree\n"
+    "drag SelectBeatItemUIController#1 CharacterBeatUIController#5\nuntil soundBtn\nwait 1\nshot stage.png";
 // A start on which the player sends the app away and back.
 constexpr const char* kDamagedStart = "until HomeMenu\nwait 1\nfocus off\nfocus on\nwait 1\n";
 
@@ -98,12 +102,7 @@ protected:
     // gifts.
     Progress Seen() {
         fs::remove(PathOf("stage.png"));
-        const std::string stage = Play(
-                                      "until GameBeatMenu\nwait 1\ntree\ndrag SelectBeatItemUIController#1 "
-                                      "CharacterBeatUIController#5\n"
-                                      "until soundBtn\nwait 1\nshot stage.png",
-                                      {"--scene", "GamePlayBeat"})
-                                      .output;
+        const std::string stage = Play(kStage, {"--scene", "GamePlayBeat"}).output;
         const std::string home = Play("until HomeMenu\ntap btnDailyReward\nwait 0.5\ntree").output;
         return {Count(stage, " card\n") - 1, Count(home, "objTick"),
                 std::hash<std::string>()(Files::ReadIfExists(PathOf("stage.png")).value_or(""))};
