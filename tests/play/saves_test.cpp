@@ -42,6 +42,8 @@ struct Damage {
     int starts = 1;
     // Whatever is left to put right, after the next normal start.
     std::function<void(const std::string& data)> undo = [](const std::string&) {};
+    // What the log of each damaged start says, so that the damage is known to have struck.
+    std::string logged = "";
 };
 
 // The disk fails under every file of the data folder whose name ends so: the game is started with a library
@@ -75,15 +77,27 @@ std::function<Variables(const std::string&)> InEverySavesPlace(void (*put)(const
 
 std::vector<Damage> Damages() {
     std::vector<Damage> damages{
-        {"reads failing with EIO", [](const std::string&) { return FailingReads("EIO"); }},
-        {"reads failing with EIO twice", [](const std::string&) { return FailingReads("EIO"); }, 2},
+        {.what = "reads failing with EIO",
+         .apply = [](const std::string&) { return FailingReads("EIO"); },
+         .logged = "Input/output error"},
+        {.what = "reads failing with EIO twice",
+         .apply = [](const std::string&) { return FailingReads("EIO"); },
+         .starts = 2,
+         .logged = "Input/output error"},
         // Run as root, the tests would read past any mode bits: the library refuses the opens in their stead.
-        {"saves that cannot be read", [](const std::string&) { return FailingReads("EACCES"); }, 2},
-        {"preferences failing with EIO",
-         [](const std::string&) { return FailingReads("EIO", "/preferences.json"); }, 2},
+        {.what = "saves that cannot be read",
+         .apply = [](const std::string&) { return FailingReads("EACCES"); },
+         .starts = 2,
+         .logged = "Permission denied"},
+        {.what = "preferences failing with EIO",
+         .apply = [](const std::string&) { return FailingReads("EIO", "/preferences.json"); },
+         .starts = 2,
+         .logged = "The preferences cannot be read"},
     };
     for (const NotAFile& notAFile : kNotFiles)
-        damages.push_back({notAFile.what, InEverySavesPlace(notAFile.put)});
+        damages.push_back({.what = notAFile.what,
+                           .apply = InEverySavesPlace(notAFile.put),
+                           .logged = "what was set aside before is sound, and is back"});
     return damages;
 }
 
@@ -125,7 +139,7 @@ TEST_F(SavesPlayTest, NoDamageCostsTheMixOrTheGift) {
         fs::copy(kept, DataFolder(), fs::copy_options::recursive);
         for (int start = 0; start < damage.starts; ++start) {
             variables = damage.apply(DataFolder());
-            Play(kDamagedStart);
+            EXPECT_THAT(Play(kDamagedStart).log, testing::HasSubstr(damage.logged)) << damage.what;
             variables.clear();
         }
         EXPECT_EQ(Seen(), made) << damage.what << ", at the next start";
