@@ -123,9 +123,9 @@ double ShortTermSwing(std::span<const float> twoCycles) {
     return most - least;
 }
 
-// A full stage builds up, but not past -12 LUFS, never passes the ceiling, and swings no more than its seven
-// loops summed plainly do: the band is turned down as a whole, and never pumps.
-TEST_F(LevelPlayTest, AFullStageBuildsUpWithoutPassingTheCeilingOrPumping) {
+// A full stage stays at the phone's level, well under -12 LUFS, never passes the ceiling, and swings no more than
+// its seven loops summed plainly do: the band is turned down as a whole, and never pumps.
+TEST_F(LevelPlayTest, AFullStageStaysUnderTheCeilingWithoutPumping) {
     const std::string script =
         Files::Read(BOPPLET_SCRIPTS "/full_stage.txt") + "wait 12\nstats\nwait 19.2\nstats\n";
     const auto stage = StatsTimes(Play(script, {"--scene", "GamePlayBeat", "--wav", "full.wav"}).output);
