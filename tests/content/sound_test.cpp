@@ -107,6 +107,13 @@ TEST(Sound, TheGameIsHeardAtAPhonesLevel) {
         EXPECT_LE(Loudness(right), clue + 3) << key;
         EXPECT_LE(wrong, clue + 3) << key;
     }
+    // Taps and jingles fall anywhere on the tune, so the peaks of both leave room for the other's.
+    EXPECT_LE(TruePeak(Decode("BGM")), -4);
+    for (const std::string& key : kInterfaceKeys) {
+        if (key != "ClockCountdown") {
+            EXPECT_LE(TruePeak(Decode(key)), -6) << key;
+        }
+    }
     EXPECT_LE(TruePeak(Together({"ButtonClick", "CorrectAnswer", "Victory"})), -1);
     EXPECT_LE(TruePeak(Together({"ButtonClick", "WrongAnswer"})), -1);
 }

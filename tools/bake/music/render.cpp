@@ -17,9 +17,6 @@ using Form = Role::Form;
 constexpr double kLeadInSeconds = 0.04;
 constexpr double kLoopTailSeconds = 2.5;
 constexpr double kOneShotTailSeconds = 0.8;
-// Every sample stays 2 dB under full scale, so that the peaks between samples and the encoder's ripple stay
-// under the -1 dBTP that a sound may reach.
-constexpr double kCeilingDecibels = -2;
 
 void FadeOut(Audio& audio, size_t frames) {
     for (size_t i = 0; i < std::min(frames, audio.size()); ++i)
@@ -60,7 +57,7 @@ Audio Render(const Score& score, const std::filesystem::path& soundBank) {
     }
     if (!loops) TrimSilence(mix);
     Master(mix, score.role.weight, score.role.ceiling, loops);
-    LevelUnder(mix, score.role.loudness, Gain(kCeilingDecibels), loops);
+    LevelUnder(mix, score.role.loudness, Gain(score.role.peak), loops);
     return mix;
 }
 

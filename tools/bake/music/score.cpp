@@ -35,7 +35,8 @@ constexpr std::string_view kOctave = "C.D.EF.G.A.B";
 // Feedback sits a little under the tune, since an answer's two jingles sound together; taps are short, and
 // the measure counts the silence after them, so they are made a little louder to be heard as loud.
 // Seven stage loops can play at once: their weights and low ceilings shape their punch, and the stage turns
-// them down as they join (game/beat/stage_gain.h) so that no seven pass the true-peak ceiling.
+// them down as they join (game/beat/stage_gain.h) so that no seven pass the true-peak ceiling. Taps fall on the
+// tune, so its peaks are kept lower, leaving room for theirs.
 constexpr Role kRoles[] = {
     {"drums", Form::StageLoop, -18, -26.5, 0.19},
     {"percussion", Form::StageLoop, -19, -30, 0.14},
@@ -43,10 +44,10 @@ constexpr Role kRoles[] = {
     {"chords", Form::StageLoop, -18, -27.5, 0.14, true},
     {"melody", Form::StageLoop, -17, -25, 0.15, true},
     {"sparkle", Form::StageLoop, -18.5, -28, 0.14, true},
-    {"tune", Form::Loop, -18, -22, 0.5},
+    {"tune", Form::Loop, -18, -22, 0.5, false, -5},
     {"ticker", Form::Loop, -19, -27, 0.3},
-    {"jingle", Form::OneShot, -19, -20, 0.45},
-    {"tap", Form::OneShot, -18.5, -25, 0.3},
+    {"jingle", Form::OneShot, -19, -20, 0.45, false, -7},
+    {"tap", Form::OneShot, -18.5, -25, 0.3, false, -7},
 };
 
 struct Setting {
