@@ -35,8 +35,8 @@ constexpr std::string_view kOctave = "C.D.EF.G.A.B";
 // Feedback sits a little under the tune, since an answer's two jingles sound together; taps are short, and
 // the measure counts the silence after them, so they are made a little louder to be heard as loud.
 // Seven stage loops can play at once: their weights and low ceilings shape their punch, and the stage turns
-// them down as they join (game/beat/stage_gain.h) so that no seven pass the true-peak ceiling. Taps fall on the
-// tune, so its peaks are kept lower, leaving room for theirs.
+// them down as they join (game/beat/stage_gain.h) so that no seven pass the true-peak ceiling. Taps and jingles
+// fall anywhere on the tune, so the peaks of all three are kept low, leaving room for one another.
 constexpr Role kRoles[] = {
     {"drums", Form::StageLoop, -18, -26.5, 0.19},
     {"percussion", Form::StageLoop, -19, -30, 0.14},
