@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <span>
 
@@ -10,6 +12,7 @@
 
 #include "content/cast.h"
 #include "engine/assets/resources.h"
+#include "game/beat/stage_gain.h"
 #include "support/loudness.h"
 
 namespace {
@@ -62,8 +65,9 @@ TEST(Sound, EveryKeyHasARowAndAnAudibleClip) {
         const auto row = std::ranges::find(rows, key, &Row::key);
         ASSERT_TRUE(row != rows.end() && !row->track.resourcePaths.empty()) << key;
         for (const std::string& path : row->track.resourcePaths) {
-            const float peak = Peak(Decode(path));
-            EXPECT_TRUE(peak > 0.05f && peak < 0.6f) << path << " peaks at " << peak;
+            const std::vector<float> samples = Decode(path);
+            EXPECT_GT(Peak(samples), 0.05f) << path;
+            EXPECT_LE(TruePeak(samples), -1) << path;
         }
     };
     const auto table = Resources::Load<Table>("AudioTable");
@@ -83,10 +87,11 @@ std::vector<float> Together(std::initializer_list<std::string> keys) {
     return mix;
 }
 
-// One level through the game, that of Home's tune. Every loop is also a clue that a child turns the phone
-// up to hear, so the answer that follows must not blast them.
-TEST(Sound, TheGameIsHeardAtTheLevelOfHomesTune) {
+// One level through the game, a phone's, which is that of Home's tune. Every loop is also a clue that a child
+// turns the phone up to hear, so the answer that follows must not blast them.
+TEST(Sound, TheGameIsHeardAtAPhonesLevel) {
     const double home = Loudness(Decode("BGM"));
+    EXPECT_NEAR(home, -18, 0.5);
     std::map<std::string, double> clues;
     for (const std::string& key : StageLoopKeys()) {
         clues[key] = Loudness(Decode(key));
@@ -94,13 +99,23 @@ TEST(Sound, TheGameIsHeardAtTheLevelOfHomesTune) {
     }
     for (const std::string& key : kInterfaceKeys) EXPECT_NEAR(Loudness(Decode(key)), home, 2) << key;
 
-    // A right answer's two jingles begin together; the lose popup's follows a wrong one 3 s later.
-    const double right = Loudness(Together({"CorrectAnswer", "Victory"}));
+    // A right answer's two jingles begin together, with the tap's click; the lose popup's follows a wrong one
+    // 3 s later.
+    const std::vector<float> right = Together({"CorrectAnswer", "Victory"});
     const double wrong = Loudness(Decode("WrongAnswer"));
     for (const auto& [key, clue] : clues) {
-        EXPECT_LE(right, clue + 3) << key;
+        EXPECT_LE(Loudness(right), clue + 3) << key;
         EXPECT_LE(wrong, clue + 3) << key;
     }
+    // Taps and jingles fall anywhere on the tune, so the peaks of both leave room for the other's.
+    EXPECT_LE(TruePeak(Decode("BGM")), -4);
+    for (const std::string& key : kInterfaceKeys) {
+        if (key != "ClockCountdown") {
+            EXPECT_LE(TruePeak(Decode(key)), -6) << key;
+        }
+    }
+    EXPECT_LE(TruePeak(Together({"ButtonClick", "CorrectAnswer", "Victory"})), -1);
+    EXPECT_LE(TruePeak(Together({"ButtonClick", "WrongAnswer"})), -1);
 }
 
 TEST(Sound, StageLoopsFillTheCycleAndStrikeNothingInTheLeadIn) {
@@ -112,25 +127,82 @@ TEST(Sound, StageLoopsFillTheCycleAndStrikeNothingInTheLeadIn) {
     }
 }
 
-TEST(Sound, NoSevenLoopsClip) {
-    std::vector<std::vector<float>> loops;
-    for (const std::string& key : StageLoopKeys()) loops.push_back(Decode(key));
+// One channel four times over, as a true-peak meter sees it between the samples: a windowed sinc, wrapping
+// round.
+class Oversampler {
+public:
+    static constexpr int kTimes = 4, kReach = 8;
 
-    // At each sample the worst band is the seven highest loops, or the seven lowest.
-    float worst = 0;
-    for (const float sign : {1.0f, -1.0f}) {
-        for (size_t i = 0; i < loops[0].size(); ++i) {
-            float highest[kStageSlots] = {};
-            for (const auto& loop : loops) {
-                float sample = sign * loop[i];
-                if (sample <= highest[kStageSlots - 1]) continue;
-                for (float& kept : highest)
-                    if (sample > kept) std::swap(sample, kept);
+    Oversampler() {
+        for (int phase = 1; phase < kTimes; ++phase) {
+            for (int j = -kReach; j < kReach; ++j) {
+                const double at =
+                    j + 1.0 - static_cast<double>(phase) / kTimes;  // from the sample to the point
+                const double x = std::numbers::pi * at;
+                const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * at / (kReach + 1));
+                taps_[phase - 1][j + kReach] = static_cast<float>(std::sin(x) / x * window);
             }
-            worst = std::max(worst, std::accumulate(highest, highest + kStageSlots, 0.0f));
         }
     }
-    EXPECT_LT(worst, 1);
+
+    // Frames [from, from + out.size() / kTimes) of the loop's channel.
+    void Fill(const std::vector<float>& loop, size_t channel, long from, std::span<float> out) const {
+        const long frames = std::ssize(loop) / 2;
+        for (size_t i = 0; i < out.size() / kTimes; ++i) {
+            const long frame = from + static_cast<long>(i);
+            std::array<float, 2 * kReach> near;
+            for (long j = -kReach; j < kReach; ++j)
+                near[j + kReach] = loop[2 * ((frame + 1 + j + frames) % frames) + channel];
+            out[i * kTimes] = near[kReach - 1];
+            for (int phase = 1; phase < kTimes; ++phase)
+                out[i * kTimes + phase] =
+                    std::inner_product(near.begin(), near.end(), taps_[phase - 1].begin(), 0.f);
+        }
+    }
+
+private:
+    std::array<std::array<float, 2 * kReach>, kTimes - 1> taps_;
+};
+
+// Any loops of the cast may meet on the stage. At each moment the worst band of n is the n highest loops
+// there, or the n lowest, so this finds the loudest true peak of every size of band at once.
+TEST(Sound, TheStageKeepsAnyBandUnderTheCeiling) {
+    std::vector<std::vector<float>> loops;
+    for (const std::string& key : StageLoopKeys()) loops.push_back(Decode(key));
+    const long frames = std::ssize(loops[0]) / 2;
+    constexpr long kChunk = kRate / 10;
+    const Oversampler oversampler;
+    std::vector<std::vector<float>> chunk(loops.size(), std::vector<float>(kChunk * Oversampler::kTimes));
+
+    std::array<float, kStageSlots + 1> worst{};
+    for (size_t channel : {0, 1}) {
+        for (long from = 0; from < frames; from += kChunk) {
+            for (size_t loop = 0; loop < loops.size(); ++loop)
+                oversampler.Fill(loops[loop], channel, from, chunk[loop]);
+            for (size_t i = 0; i < chunk[0].size(); ++i) {
+                for (const float sign : {1.0f, -1.0f}) {
+                    std::array<float, kStageSlots> highest{};
+                    for (const auto& each : chunk) {
+                        float sample = sign * each[i];
+                        if (sample <= highest.back()) continue;
+                        for (float& kept : highest)
+                            if (sample > kept) std::swap(sample, kept);
+                    }
+                    float band = 0;
+                    for (int n = 1; n <= kStageSlots; ++n)
+                        worst[n] = std::max(worst[n], band += highest[n - 1]);
+                }
+            }
+        }
+    }
+    for (int n = 1; n <= kStageSlots; ++n) {
+        const double peak = 20 * std::log10(worst[n]) + BoppletBeat::kStageGainDecibels[n];
+        EXPECT_LE(peak, -1) << n << " loops";
+        // Any lower, and the stage is quieter than it need be: the gains follow the loops.
+        if (BoppletBeat::kStageGainDecibels[n] < 0) {
+            EXPECT_GE(peak, -2) << n << " loops";
+        }
+    }
 }
 
 // Where a loop is heard: its 50 ms windows within 20 dB of its loudest tenth, reverb tails and all.

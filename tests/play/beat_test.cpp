@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <span>
 
 #include <fmt/ranges.h>
@@ -11,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/sound_file.h"
 #include "engine/platform/files.h"
+#include "game/beat/stage_gain.h"
 #include "play/play_test.h"
 #include "player/audio_names.h"
 #include "player/type_mix_model.h"
@@ -46,8 +48,11 @@ struct Likeness {
     double strays = 0;
 };
 
+// The stage turns a band down as a whole, by the gain for that many different loops.
 Likeness Compare(std::span<const float> sound, const Loops& loops) {
-    const std::vector<float> band = Band(loops);
+    std::vector<float> band = Band(loops);
+    const float gain = BoppletBeat::StageGain(static_cast<int>(std::set(loops.begin(), loops.end()).size()));
+    for (float& sample : band) sample *= gain;
     Likeness likeness;
     int best = 0;
     // The speaker starts a loop on its second sample, which makes it fade in.

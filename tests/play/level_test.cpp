@@ -1,11 +1,15 @@
 // One level through the game, as the driver records it.
 
+#include <algorithm>
+#include <map>
 #include <span>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/sound_file.h"
+#include "engine/platform/files.h"
 #include "play/play_test.h"
 #include "support/loudness.h"
 
@@ -24,28 +28,49 @@ std::vector<double> StatsTimes(const std::string& output) {
     return times;
 }
 
+// A phone's level, EBU R128's integrated loudness in LUFS, and the highest true peak allowed anywhere.
+constexpr double kLevel = -18, kCeiling = -1;
+constexpr double kCycleSeconds = 9.6;
+
+std::vector<float> Samples(const std::string& path) {
+    SoundFile sound = SoundFile::Open(path);
+    std::vector<float> samples(sound.Frames() * sound.Channels());
+    sound.Read(samples);
+    return samples;
+}
+
 class LevelPlayTest : public PlayTest {
 protected:
+    std::span<const float> Between(const std::string& file, double from, double to) {
+        auto& samples = recordings_[file];
+        if (samples.empty()) samples = Samples(PathOf(file));
+        const auto at = [](double seconds) { return 2 * static_cast<std::size_t>(seconds * 48000); };
+        return std::span<const float>(samples).subspan(at(from), at(to) - at(from));
+    }
     // The loudness of what was recorded between those moments.
     double LoudnessBetween(const std::string& file, double from, double to) {
-        SoundFile recording = SoundFile::Open(PathOf(file));
-        std::vector<float> samples(recording.Frames() * recording.Channels());
-        recording.Read(samples);
-        const auto at = [](double seconds) { return 2 * static_cast<std::size_t>(seconds * 48000); };
-        return Loudness(std::span(samples).subspan(at(from), at(to) - at(from)));
+        return Loudness(Between(file, from, to));
     }
+    double HomesMusic() {
+        const auto home =
+            StatsTimes(Play("until HomeMenu\nwait 3\nstats\nwait 20\nstats\n", {"--wav", "home.wav"}).output);
+        EXPECT_EQ(home.size(), 2u);
+        EXPECT_LE(TruePeak(Between("home.wav", 0, home[1])), kCeiling);
+        return home.size() == 2 ? LoudnessBetween("home.wav", home[0], home[1]) : 0;
+    }
+
+private:
+    std::map<std::string, std::vector<float>> recordings_;
 };
 
 // A child who turns the phone up to hear a clue must not then be blasted by the answer, nor by Home.
 TEST_F(LevelPlayTest, EveryClueIsHeardAtHomesLevelAndItsAnswerNoMoreThanThreeAbove) {
-    const auto home =
-        StatsTimes(Play("until HomeMenu\nwait 3\nstats\nwait 20\nstats\n", {"--wav", "home.wav"}).output);
-    ASSERT_EQ(home.size(), 2u);
-    const double music = LoudnessBetween("home.wav", home[0], home[1]);
+    const double music = HomesMusic();
+    EXPECT_NEAR(music, kLevel, 2);
 
     // Card i answers question i. The clue begins in the frame that shows its bar, and the answer's two
-    // jingles are over after 3.5 s.
-    constexpr double kClueSeconds = 9.6, kAnswerSeconds = 3.5;
+    // jingles are over after 3.5 s. The tap is timed to come in the frame that the countdown's clock starts.
+    constexpr double kAnswerSeconds = 3.5;
     std::string round;
     for (int question = 0; question < 8; ++question) {
         round += fmt::format("until audioBgObj\nstats\nwait 10.6\ntap mainBtn#{}\nstats\nwait {}\n", question,
@@ -59,27 +84,66 @@ TEST_F(LevelPlayTest, EveryClueIsHeardAtHomesLevelAndItsAnswerNoMoreThanThreeAbo
                                           .output);
         ASSERT_EQ(times.size(), 16u);
         for (int question = 0; question < 8; ++question) {
-            const double clueStart = times[2 * question] - 1 / 60.0, answerStart = times[2 * question + 1];
-            const double clue = LoudnessBetween("quiz.wav", clueStart, clueStart + kClueSeconds);
+            // A tap presses in one frame and lets go in the next; what answers it is heard from the press.
+            const double clueStart = times[2 * question] - 1 / 60.0,
+                         answerStart = times[2 * question + 1] - 2 / 60.0;
+            const double clue = LoudnessBetween("quiz.wav", clueStart, clueStart + kCycleSeconds);
             const double answer = LoudnessBetween("quiz.wav", answerStart, answerStart + kAnswerSeconds);
             EXPECT_NEAR(clue, music, 2) << "seed " << seed << " question " << question;
             EXPECT_LE(answer, clue + 3) << "seed " << seed << " question " << question;
         }
+        EXPECT_LE(TruePeak(Between("quiz.wav", 0, times.back() + kAnswerSeconds)), kCeiling)
+            << "seed " << seed;
     }
 }
 
 // The stage's first card, alone: the band may grow louder as it fills, but one character is heard as Home is.
 TEST_F(LevelPlayTest, OneCharacterOnTheStageIsHeardAtHomesLevel) {
-    const auto home =
-        StatsTimes(Play("until HomeMenu\nwait 3\nstats\nwait 20\nstats\n", {"--wav", "home.wav"}).output);
+    const double music = HomesMusic();
     const auto stage =
         StatsTimes(Play("until GameBeatMenu\ndrag card slot\nwait 12\nstats\nwait 9.6\nstats\n",
                         {"--scene", "GamePlayBeat", "--wav", "stage.wav"})
                        .output);
-    ASSERT_EQ(home.size(), 2u);
     ASSERT_EQ(stage.size(), 2u);
-    EXPECT_NEAR(LoudnessBetween("stage.wav", stage[0], stage[1]),
-                LoudnessBetween("home.wav", home[0], home[1]), 2);
+    const double one = LoudnessBetween("stage.wav", stage[0], stage[1]);
+    EXPECT_NEAR(one, music, 2);
+    EXPECT_NEAR(one, kLevel, 2);
+}
+
+// How far the loudness of the last 3 s strays over a cycle of the band: EBU R128's short-term loudness, every
+// tenth of a second, from a cycle that repeats the one before it.
+double ShortTermSwing(std::span<const float> twoCycles) {
+    const std::size_t cycle = twoCycles.size() / 2, hop = 2 * 4800, window = 2 * 144000;
+    double least = 0, most = -100;
+    for (std::size_t end = cycle; end + hop <= twoCycles.size(); end += hop) {
+        const double loudness = Loudness(twoCycles.subspan(end - window, window));
+        least = std::min(least, loudness);
+        most = std::max(most, loudness);
+    }
+    return most - least;
+}
+
+// A full stage stays at the phone's level, well under -12 LUFS, never passes the ceiling, and swings no more than
+// its seven loops summed plainly do: the band is turned down as a whole, and never pumps.
+TEST_F(LevelPlayTest, AFullStageStaysUnderTheCeilingWithoutPumping) {
+    const std::string script =
+        Files::Read(BOPPLET_SCRIPTS "/full_stage.txt") + "wait 12\nstats\nwait 19.2\nstats\n";
+    const auto stage = StatsTimes(Play(script, {"--scene", "GamePlayBeat", "--wav", "full.wav"}).output);
+    ASSERT_EQ(stage.size(), 2u);
+    const double full = LoudnessBetween("full.wav", stage[0], stage[1]);
+    EXPECT_LT(full, -12);
+    EXPECT_NEAR(full, kLevel, 2);
+    EXPECT_LE(TruePeak(Between("full.wav", 0, stage[1])), kCeiling);
+
+    // The seven that the script puts on the stage.
+    std::vector<float> plain;
+    for (const char* key : {"MarimboBeatHorror", "ThumpoBeatNormal", "WubbBeatNormal", "KeevaBeatNormal",
+                            "SnixBeatNormal", "BrassicaBeatNormal", "TikkaBeatNormal"}) {
+        const std::vector<float> loop = Samples(Resources::Path(fmt::format("audio/{}.ogg", key)));
+        plain.resize(2 * loop.size());
+        for (std::size_t i = 0; i < plain.size(); ++i) plain[i] += loop[i % loop.size()];
+    }
+    EXPECT_LE(ShortTermSwing(Between("full.wav", stage[0], stage[1])), ShortTermSwing(plain) + 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/beat/game_beat_menu.h"
+#include "game/beat/stage_gain.h"
 #include "game/config/game_config.h"
 #include "game/config/skeleton_names.h"
 #include "game/start/scene_load_manager.h"
@@ -59,10 +60,11 @@ void Slot::OnStart() {
 }
 
 // The dance takes its time from the sound. By itself it would slip at each restart, and stop while muted.
-// An echo is silenced through the source's own gain, which leaves any volume set on the slot alone.
+// An echo is silenced, and the band turned down as it fills, through the source's own gain, which leaves any
+// volume set on the slot alone.
 void Slot::OnLateUpdate() {
     if (audioObjectController && audioObjectController->audioSource)
-        audioObjectController->audioSource->gain = EchoesAnother() ? 0 : 1;
+        audioObjectController->audioSource->gain = EchoesAnother() ? 0 : StageGain(HeardLoops());
     const float time = SongTime();
     if (time < 0) return;
     for (BodyPart* part : Parts().All()) {
@@ -91,6 +93,18 @@ bool Slot::EchoesAnother() const {
             return true;
     }
     return false;
+}
+
+bool Slot::IsHeard() const {
+    return audioObjectController && audioObjectController->IsPlaying() && !audioObjectController->Mute() &&
+           !EchoesAnother();
+}
+
+int Slot::HeardLoops() {
+    int heard = 0;
+    for (const auto& [key, slot] : GameBeatMenu::Instance()->listCharacterBeatUIControl)
+        heard += slot && slot->IsHeard();
+    return heard;
 }
 
 void Slot::CheckSelectBeat(SelectBeatItemUIController* card) {

@@ -93,6 +93,9 @@ private:
     void EffectUnselectBeat();
     // Another slot already sounds the same loop in step with this one's.
     bool EchoesAnother() const;
+    // Playing, unmuted and no echo.
+    bool IsHeard() const;
+    static int HeardLoops();
     void RaisePlainFigure();
     void TintFigures();
     void SetMute(bool mute);

@@ -2,6 +2,7 @@
 
 #include "engine/routine/time.h"
 #include "game/quiz/quiz_game_manager.h"
+#include "kit/widgets/button_scaler.h"
 #include "scenes/common/flourish.h"
 #include "scenes/common/widgets.h"
 #include "scenes/quiz/quiz_pieces.h"
@@ -58,6 +59,8 @@ AnswerSlotController& AddAnswerCard(ui::Node table, int index) {
     slot.At(cell.x * kCardPitch.x, cell.y * kCardPitch.y).Add<Lean>();
     const ui::Node deal = ui::BounceIn(slot.AddPanel("deal"), 0.04f * index);
     const ui::Node face = ui::MakeButton(ui::AddCard(deal, "mainBtn", "ui/card_answer", kCard));
+    // An answer has jingles of its own: a click under their first beat, and over the clock, would pass the ceiling.
+    face.Get<ButtonScaler>().useAudio = false;
 
     auto& card = slot.Add<AnswerSlotController>();
     card.MainRect = slot;

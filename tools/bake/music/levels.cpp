@@ -97,4 +97,14 @@ void Level(Audio& audio, double loudness) {
         for (float& sample : frame) sample *= gain;
 }
 
+void LevelUnder(Audio& audio, double loudness, double ceiling, bool loops) {
+    // Ducking lowers the loudness, and making up for that raises the peaks again. A click, whose loudness is its
+    // peak, takes a few rounds to settle.
+    for (int round = 0; round < 6; ++round) {
+        Level(audio, loudness);
+        if (Peak(audio) <= ceiling) return;
+        audio = Limited(std::move(audio), 1, ceiling, loops);
+    }
+}
+
 }  // namespace bake::music

@@ -21,4 +21,8 @@ void Master(Audio& audio, double weight, double ceiling, bool loops);
 // Turns the whole sound up or down, leaving its shape alone, until it is heard at this loudness.
 void Level(Audio& audio, double loudness);
 
+// Brings it to that loudness with no sample above the ceiling: the few peaks that would pass it are ducked,
+// which costs a spiky sound a little of its loudness.
+void LevelUnder(Audio& audio, double loudness, double ceiling, bool loops);
+
 }  // namespace bake::music

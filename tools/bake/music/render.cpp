@@ -57,7 +57,7 @@ Audio Render(const Score& score, const std::filesystem::path& soundBank) {
     }
     if (!loops) TrimSilence(mix);
     Master(mix, score.role.weight, score.role.ceiling, loops);
-    Level(mix, score.role.loudness);
+    LevelUnder(mix, score.role.loudness, Gain(score.role.peak), loops);
     return mix;
 }
 

@@ -30,22 +30,24 @@ constexpr int kSoft = 72, kPlain = 98, kAccent = 118;
 constexpr std::string_view kStageNotes[kStageBars] = {"ACDEG", "FGACD", "CDEGA", "GABDE"};
 constexpr std::string_view kOctave = "C.D.EF.G.A.B";
 
-// The whole game is heard at about one level, that of the tune. A stage loop is also a quiz's clue, so the
-// roles' loops differ by a decibel or so, enough to keep the band's balance. Feedback sits a little under
-// the tune, since an answer's two jingles sound together, and taps lie below it.
-// Seven stage loops play at once and nothing limits their sum: their weights and low ceilings shape their
-// punch, and their loudness keeps the seven clear of full scale.
+// The whole game is heard at about one level, that of the tune, which is a phone's: -18 LUFS. A stage loop is
+// also a quiz's clue, so the roles' loops differ by a decibel or so, enough to keep the band's balance.
+// Feedback sits a little under the tune, since an answer's two jingles sound together; taps are short, and
+// the measure counts the silence after them, so they are made a little louder to be heard as loud.
+// Seven stage loops can play at once: their weights and low ceilings shape their punch, and the stage turns
+// them down as they join (game/beat/stage_gain.h) so that no seven pass the true-peak ceiling. Taps and jingles
+// fall anywhere on the tune, so the peaks of all three are kept low, leaving room for one another.
 constexpr Role kRoles[] = {
-    {"drums", Form::StageLoop, -27.5, -26.5, 0.19},
-    {"percussion", Form::StageLoop, -28.5, -30, 0.14},
-    {"bass", Form::StageLoop, -27, -26, 0.14, true},
-    {"chords", Form::StageLoop, -27.5, -27.5, 0.14, true},
-    {"melody", Form::StageLoop, -26.5, -25, 0.15, true},
-    {"sparkle", Form::StageLoop, -28, -28, 0.14, true},
-    {"tune", Form::Loop, -27.5, -22, 0.5},
-    {"ticker", Form::Loop, -28.5, -27, 0.3},
-    {"jingle", Form::OneShot, -28.5, -20, 0.45},
-    {"tap", Form::OneShot, -29, -25, 0.3},
+    {"drums", Form::StageLoop, -18, -26.5, 0.19},
+    {"percussion", Form::StageLoop, -19, -30, 0.14},
+    {"bass", Form::StageLoop, -17.5, -26, 0.14, true},
+    {"chords", Form::StageLoop, -18, -27.5, 0.14, true},
+    {"melody", Form::StageLoop, -17, -25, 0.15, true},
+    {"sparkle", Form::StageLoop, -18.5, -28, 0.14, true},
+    {"tune", Form::Loop, -18, -22, 0.5, false, -5},
+    {"ticker", Form::Loop, -19, -27, 0.3},
+    {"jingle", Form::OneShot, -19, -20, 0.45, false, -7},
+    {"tap", Form::OneShot, -18.5, -25, 0.3, false, -7},
 };
 
 struct Setting {

@@ -20,6 +20,9 @@ struct Role {
     double weight = 0;    // how hard it is mastered against its ceiling, which shapes its punch
     double ceiling = 1;   // the highest sample allowed while it is mastered
     bool followsChords = false;
+    // In dBFS, the highest sample that it is heard with. 2 dB under full scale keeps the peaks between samples
+    // and the encoder's ripple under -1 dBTP.
+    double peak = -2;
 };
 
 // A slide to another pitch, without striking the note again.
