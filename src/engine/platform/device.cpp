@@ -76,9 +76,13 @@ void Open(const std::string& dataFolder, bool editor) {
     while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
     std::filesystem::create_directories(folder);
 
-    // What a stop between a draft and its rename left behind: the file itself is whole, old or new.
+    // What a stop between a draft and its rename left behind: the file itself is whole, old or new. A pipe or a
+    // link is no draft either. A folder stays until a write needs its place.
     try {
-        for (const std::string& draft : Files::List(folder, ".tmp")) Files::Remove(draft);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().native().ends_with(".tmp") && !is_directory(entry.symlink_status()))
+                Files::Remove(entry.path());
+        }
     } catch (const std::system_error& error) {
         Log::Error("A draft that a stop left behind stays: {}", error.what());
     }
