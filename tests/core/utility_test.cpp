@@ -136,7 +136,8 @@ TEST_F(UtilityTest, AsksForTheNetworkOnceInThreeSecondsOfAnEngine) {
     EXPECT_TRUE(Utility::DelayHasInternet());
     RunSeconds(0.3);
     EXPECT_FALSE(Utility::DelayHasInternet());
-    // The next engine's clock starts at 0 again, within three seconds of that answer, which is no longer news.
+    // The next engine's clock starts at 0 again, within three seconds of that answer, which is no longer
+    // news.
     Restart();
     RunSeconds(1);
     EXPECT_TRUE(Utility::DelayHasInternet());
