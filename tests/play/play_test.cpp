@@ -42,9 +42,11 @@ PlayTest::Outcome PlayTest::RunProgram(const std::string& program, const Options
     Options words{path};
     words.insert(words.end(), arguments.begin(), arguments.end());
     Files::Write(PathOf("input"), input);
+    ChildProcess::Variables all{{"ALSOFT_DRIVERS", "null"}};
+    all.insert(all.end(), variables.begin(), variables.end());
     const int status = ChildProcess::Wait(ChildProcess::Start({
         .words = words,
-        .variables = {{"ALSOFT_DRIVERS", "null"}},
+        .variables = all,
         .unset = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
         .folder = folder_,
         .input = PathOf("input"),

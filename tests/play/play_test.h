@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 class PlayTest : public testing::Test {
 protected:
     using Options = std::vector<std::string>;
+    using Variables = std::vector<std::pair<std::string, std::string>>;
 
     struct Outcome {
         int status = -1;  // 128 and up for a signal
@@ -43,6 +45,9 @@ protected:
     std::vector<Json> Events(std::string_view name) const;
     // What {"--wav", file} has recorded: 48 kHz, the two channels averaged, full scale at 1.
     std::vector<float> Recording(const std::string& file) const;
+
+    // Over the test's own environment, for each program that it runs from then on.
+    Variables variables;
 
 private:
     std::string folder_;

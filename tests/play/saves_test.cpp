@@ -1,0 +1,138 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+
+#include "engine/platform/files.h"
+#include "play/play_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Count(const std::string& text, std::string_view word) {
+    int count = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+    return count;
+}
+
+// What a player has made that a damage could cost them.
+struct Progress {
+    // Their own mixes, beside the one that every player starts with.
+    int cards = 0;
+    // The days of the week's gift that are claimed.
+    int ticks = 0;
+    // How the stage looks with their mix on a podium, by a hash of its picture.
+    std::size_t stage = 0;
+    bool operator==(const Progress&) const = default;
+    friend void PrintTo(const Progress& progress, std::ostream* out) {
+        *out << progress.cards << " cards, " << progress.ticks << " ticks, stage " << progress.stage;
+    }
+};
+
+// Over the game's environment.
+using Variables = std::vector<std::pair<std::string, std::string>>;
+
+// One damage that befalls the data folder, for some starts in a row.
+struct Damage {
+    std::string what;
+    // Done to the data folder before each damaged start; gives what the game's environment gains for it.
+    std::function<Variables(const std::string& data)> apply;
+    int starts = 1;
+    // Whatever is left to put right, after the next normal start.
+    std::function<void(const std::string& data)> undo = [](const std::string&) {};
+};
+
+// The disk fails under every save: the game is started with a library that fails the reads so.
+Variables FailingReads(const char* error) {
+    // A game built with the address sanitizer wants its runtime to be loaded first.
+    std::string preload;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (const auto at = line.find('/');
+            at != std::string::npos && line.find("/libasan.so") != std::string::npos) {
+            preload = line.substr(at) + ":";
+            break;
+        }
+    }
+    return {{"LD_PRELOAD", preload + FAILING_READS}, {"FAILING_READS", error}};
+}
+
+// Something else in the place of every save, each save kept aside as an earlier damage would have left it.
+std::function<Variables(const std::string&)> InEverySavesPlace(std::function<void(const std::string&)> make) {
+    return [make](const std::string& data) {
+        for (const std::string& save : Files::List(data, ".dat")) {
+            fs::remove_all(save + std::string(Files::kSetAside));
+            fs::copy_file(save, save + std::string(Files::kSetAside));
+            fs::remove(save);
+            make(save);
+        }
+        return Variables{};
+    };
+}
+
+const std::vector<Damage>& Damages() {
+    static const std::vector<Damage> damages{
+        {"reads failing with EIO", [](const std::string&) { return FailingReads("EIO"); }},
+        {"reads failing with EIO twice", [](const std::string&) { return FailingReads("EIO"); }, 2},
+        // Run as root, the tests would read past any mode bits: the library refuses the opens in their stead.
+        {"saves that cannot be read", [](const std::string&) { return FailingReads("EACCES"); }, 2},
+        {"a folder",
+         InEverySavesPlace([](const std::string& save) { fs::create_directories(save + "/inside"); })},
+        {"a pipe",
+         InEverySavesPlace([](const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); })},
+        {"a link to /dev/zero",
+         InEverySavesPlace([](const std::string& save) { fs::create_symlink("/dev/zero", save); })},
+    };
+    return damages;
+}
+
+// A start on which the player sends the app away and back.
+constexpr const char* kDamagedStart = "until HomeMenu\nwait 1\nfocus off\nfocus on\nwait 1\n";
+
+}  // namespace
+
+class SavesPlayTest : public PlayTest {
+protected:
+    // Two normal starts: the stage, with its menu of mixes and the player's on a podium, and the week's
+    // gifts.
+    Progress Seen() {
+        fs::remove(PathOf("stage.png"));
+        const std::string stage = Play(
+                                      "until GameBeatMenu\nwait 1\ntree\ndrag SelectBeatItemUIController#1 "
+                                      "CharacterBeatUIController#5\n"
+                                      "until soundBtn\nwait 1\nshot stage.png",
+                                      {"--scene", "GamePlayBeat"})
+                                      .output;
+        const std::string home = Play("until HomeMenu\ntap btnDailyReward\nwait 0.5\ntree").output;
+        return {Count(stage, " card\n") - 1, Count(home, "objTick"),
+                std::hash<std::string>()(Files::ReadIfExists(PathOf("stage.png")).value_or(""))};
+    }
+};
+
+// A mix on the stage and a gift claimed, and then the data folder is damaged: at the next normal start
+// nothing is lost, nor once the damage is undone.
+TEST_F(SavesPlayTest, DISABLED_NoDamageCostsTheMixOrTheGift) {
+    PlayFile("first_mix");
+    Play("until HomeMenu\ntap btnDailyReward\ntap btnClaim");
+    const Progress made = Seen();
+    ASSERT_EQ(made.cards, 1);
+    ASSERT_EQ(made.ticks, 2);
+    // Each damage befalls that same folder.
+    const std::string kept = PathOf("kept");
+    fs::copy(DataFolder(), kept, fs::copy_options::recursive);
+    for (const Damage& damage : Damages()) {
+        fs::remove_all(DataFolder());
+        fs::copy(kept, DataFolder(), fs::copy_options::recursive);
+        for (int start = 0; start < damage.starts; ++start) {
+            variables = damage.apply(DataFolder());
+            Play(kDamagedStart);
+            variables.clear();
+        }
+        EXPECT_EQ(Seen(), made) << damage.what << ", at the next start";
+        damage.undo(DataFolder());
+        EXPECT_EQ(Seen(), made) << damage.what << ", once undone";
+    }
+}
