@@ -35,6 +35,13 @@ struct Progress {
 // Over the game's environment.
 using Variables = std::vector<std::pair<std::string, std::string>>;
 
+// A start on which the player sends the app away and back.
+constexpr const char* kDamagedStart = "until HomeMenu\nwait 1\nfocus off\nfocus on\nwait 1\n";
+// One on which they make a mix at random, and no frame may have waited for a second.
+constexpr const char* kMixingStart =
+    "tap btnMixNomal\ntap btnOpenMode\nuntil btnNext\nwait 1\ntap btnRanDom\nuntil btnOneMore\nwait "
+    "1\nstats\n";
+
 // One damage that befalls the data folder, for some starts in a row.
 struct Damage {
     std::string what;
@@ -43,6 +50,8 @@ struct Damage {
     int starts = 1;
     // Whatever is left to put right, after the next normal start.
     std::function<void(const std::string& data)> undo = [](const std::string&) {};
+    // What the player does on each damaged start: what it makes is kept as on a sound folder.
+    std::string script = kDamagedStart;
 };
 
 // The disk fails under every save: the game is started with a library that fails the reads so.
@@ -73,6 +82,34 @@ std::function<Variables(const std::string&)> InEverySavesPlace(std::function<voi
     };
 }
 
+// Something in the place of each save's draft, and of the draft of the identifier's copy, which is damaged so
+// that it is written at the start.
+std::function<Variables(const std::string&)> InEveryDraftsPlace(
+    std::function<void(const std::string&)> make) {
+    return [make](const std::string& data) {
+        Files::Write(data + "/device-id.copy", "");
+        for (const std::string& save : Files::List(data, ".dat")) make(save + ".tmp");
+        make(data + "/device-id.copy.tmp");
+        return Variables{};
+    };
+}
+
+// The other copy holds another identifier of the right form.
+std::function<Variables(const std::string&)> AnotherIdentifierIn(std::string copy) {
+    return [copy](const std::string& data) {
+        Files::Write(data + copy, "0123456789abcdef0123456789abcdef");
+        return Variables{};
+    };
+}
+
+// Both copies, at the first start with a trailing newline, and at the second empty.
+Variables BothCopiesDamaged(const std::string& data) {
+    const std::string id = data + "/device-id";
+    const std::string text = fs::exists(id + std::string(Files::kSetAside)) ? "" : Files::Read(id) + "\n";
+    for (const std::string& copy : {id, id + ".copy"}) Files::Write(copy, text);
+    return {};
+}
+
 const std::vector<Damage>& Damages() {
     static const std::vector<Damage> damages{
         {"reads failing with EIO", [](const std::string&) { return FailingReads("EIO"); }},
@@ -85,12 +122,18 @@ const std::vector<Damage>& Damages() {
          InEverySavesPlace([](const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); })},
         {"a link to /dev/zero",
          InEverySavesPlace([](const std::string& save) { fs::create_symlink("/dev/zero", save); })},
+        {"another identifier in the first copy", AnotherIdentifierIn("/device-id")},
+        {"another identifier in the second copy", AnotherIdentifierIn("/device-id.copy")},
+        {"both copies damaged at two starts in a row", BothCopiesDamaged, 2},
+        {"a folder in each draft's place",
+         InEveryDraftsPlace([](const std::string& draft) { fs::create_directories(draft + "/inside"); }), 1,
+         [](const std::string&) {}, kMixingStart},
+        {"a pipe in each draft's place",
+         InEveryDraftsPlace([](const std::string& draft) { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }), 1,
+         [](const std::string&) {}, kMixingStart},
     };
     return damages;
 }
-
-// A start on which the player sends the app away and back.
-constexpr const char* kDamagedStart = "until HomeMenu\nwait 1\nfocus off\nfocus on\nwait 1\n";
 
 }  // namespace
 
@@ -123,16 +166,29 @@ TEST_F(SavesPlayTest, DISABLED_NoDamageCostsTheMixOrTheGift) {
     // Each damage befalls that same folder.
     const std::string kept = PathOf("kept");
     fs::copy(DataFolder(), kept, fs::copy_options::recursive);
-    for (const Damage& damage : Damages()) {
+    const auto restore = [&] {
         fs::remove_all(DataFolder());
         fs::copy(kept, DataFolder(), fs::copy_options::recursive);
+    };
+    for (const Damage& damage : Damages()) {
+        restore();
+        // What the player makes on the damaged starts, as a sound folder keeps it.
+        Progress expected = made;
+        if (damage.script != kDamagedStart) {
+            for (int start = 0; start < damage.starts; ++start) Play(damage.script);
+            expected = Seen();
+            restore();
+        }
         for (int start = 0; start < damage.starts; ++start) {
             variables = damage.apply(DataFolder());
-            Play(kDamagedStart);
+            const std::string output = Play(damage.script).output;
             variables.clear();
+            if (const auto worst = output.find(" worst_ms="); worst != std::string::npos) {
+                EXPECT_LT(std::stod(output.substr(worst + 10)), 1000) << damage.what;
+            }
         }
-        EXPECT_EQ(Seen(), made) << damage.what << ", at the next start";
+        EXPECT_EQ(Seen(), expected) << damage.what << ", at the next start";
         damage.undo(DataFolder());
-        EXPECT_EQ(Seen(), made) << damage.what << ", once undone";
+        EXPECT_EQ(Seen(), expected) << damage.what << ", once undone";
     }
 }
