@@ -96,4 +96,6 @@ void Engine::SetFocused(bool focused) {
     Audio::SetSuspended(!focused);
     if (!focused) Pointer::Cancel();
     for (Object* root : Scenes::Roots()) Lifecycle::TellFocus(*root, focused);
+    // A phone may end an app that it has sent away without a word: what a quit would save is saved now.
+    if (!focused) Preferences::Save();
 }

@@ -50,8 +50,10 @@ void GameDataControl::SaveAllData() {
                  [](eData key, auto& field) { SaveGameData::SaveData(key, field); });
 }
 
+// What damages set aside goes too, or a later damage would bring back what was cleared.
 void SaveGameManager::DeleteAllSave() {
-    for (const std::string& path : Files::List(Device::DataFolder(), ".dat")) Files::Remove(path);
+    for (const std::string& ending : {std::string(".dat"), ".dat" + std::string(Files::kSetAside)})
+        for (const std::string& path : Files::List(Device::DataFolder(), ending)) Files::Remove(path);
 }
 
 }  // namespace Vantrel::SaveData

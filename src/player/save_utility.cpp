@@ -23,6 +23,39 @@ struct Held {
 };
 
 Fresh<std::vector<Held>> held{};
+// The keys whose files could not be read at this start. What they are given is held, and nothing is written
+// over them before the next start reads them again.
+Fresh<std::vector<eData>> unread{};
+
+// What stands where a key is saved.
+enum class Fault { Missing, Damaged, Unfit, Unread };
+
+Json Decode(const std::string& bytes) {
+    return Json::Parse(SaveFile::ByteToString(bytes)).At("value");
+}
+
+// Files::ReadOwn, but for a folder, which it would set aside over what an earlier damage left there; and a
+// link that leads round in a loop is no file either.
+std::optional<std::string> ReadOwn(const std::string& path) {
+    std::error_code unknown;
+    if (std::filesystem::is_directory(path, unknown)) throw Files::Unfit(path + " is a folder");
+    try {
+        return Files::ReadOwn(path);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::too_many_symbolic_link_levels) throw Files::Unfit(error.what());
+        throw;
+    }
+}
+
+// What was set aside takes the place of what is there, and that goes aside in its stead: at once where the
+// file system can swap them, else a copy of what was set aside, where no folder stands in the way.
+void BringBack(const std::string& path, const std::string& earlier,
+               const std::optional<std::string>& damaged) {
+    const std::string aside = path + std::string(Files::kSetAside);
+    if (Files::Exchange(path, aside)) return;
+    Files::Write(path, earlier);
+    if (damaged) Files::Write(aside, *damaged);
+}
 
 void LogFailure(eData filename, std::string_view error) {
     Log::Error("{} : {}", EnumName(filename), error);
@@ -103,7 +136,10 @@ std::optional<std::string> SaveFile::Write(eData filename, const Json& value, Fi
 std::optional<std::string> SaveFile::WriteHeld(eData wanted) {
     std::optional<std::string> result;
     for (auto save = held->begin(); save != held->end();) {
-        const std::optional<std::string> error = WriteNow(*save);
+        const std::optional<std::string> error =
+            std::ranges::count(*unread, save->key)
+                ? std::optional(PathOf(save->key) + " could not be read at this start, and is kept as it is")
+                : WriteNow(*save);
         if (save->key == wanted) result = error;
         if (!error) {
             if (save->failed) Log::Info("{} is saved at last", EnumName(save->key));
@@ -120,49 +156,66 @@ std::optional<std::string> SaveFile::WriteHeld(eData wanted) {
 
 void SaveFile::Read(eData filename, const Json& fallback, const std::function<void(const Json&)>& take) {
     const std::string path = PathOf(filename);
-    const auto decode = [&](const std::string& bytes) { take(Json::Parse(ByteToString(bytes)).At("value")); };
     std::optional<std::string> bytes;
+    Fault fault = Fault::Missing;
     std::string failure;
     try {
-        bytes = Files::ReadOwn(path);
+        bytes = ReadOwn(path);
+        if (bytes) return take(Decode(*bytes));
+    } catch (const JsonError& error) {
+        fault = Fault::Damaged;
+        failure = error.what();
+    } catch (const Files::Unfit& error) {
+        fault = Fault::Unfit;
+        failure = error.what();
+    } catch (const std::system_error& error) {
+        fault = Fault::Unread;
+        failure = error.what();
+    }
+
+    // Written under another identifier, the file may be another's, and what was set aside ours. What decodes
+    // there is kept until it comes back, whatever befalls the file meanwhile.
+    const std::string aside = path + std::string(Files::kSetAside);
+    std::optional<std::string> earlier;
+    try {
+        earlier = ReadOwn(aside);
+        if (earlier) take(Decode(*earlier));
+    } catch (const std::system_error&) {
+        // Unread, it may be sound: it stays, and so does what would take its place.
+        if (fault != Fault::Missing) fault = Fault::Unread;
+        earlier.reset();
+    } catch (const std::exception&) {
+        earlier.reset();
+    }
+    if (fault == Fault::Missing) {
         // A first start writes every field, and would wait for the disk each time to keep a mere default.
-        if (!bytes) {
+        if (!earlier) {
             Write(filename, fallback, Files::Sync::Skip);
             return;
         }
-        return decode(*bytes);
-    } catch (const JsonError& error) {
-        failure = error.what();
-    } catch (const Files::Unfit& error) {
-        failure = error.what();
-        bytes.reset();
-    } catch (const std::system_error& error) {
-        failure = error.what();
-        bytes.reset();
+        Write(filename, Decode(*earlier));
+        LogFailure(filename, path + " is missing; what was set aside before is sound, and is back");
+        return;
     }
     Log::Info("{}", EnumName(filename));
-
-    // Written under another identifier, the file may be another's, and what was set aside ours.
-    const std::string aside = path + std::string(Files::kSetAside);
-    std::optional<std::string> earlier;
-    if (bytes) {
-        try {
-            earlier = Files::ReadOwn(aside);
-            if (earlier) decode(*earlier);
-        } catch (const std::exception&) {
-            earlier.reset();
-        }
+    if (fault == Fault::Unread) {
+        // What cannot be read may well be sound: it is read again at the next start, and nothing is written
+        // over it meanwhile.
+        unread->push_back(filename);
+        LogFailure(filename, failure + "; it stays as it is until the next start" +
+                                 (earlier ? ", and what was set aside before plays meanwhile" : ""));
+        return;
     }
     try {
         if (earlier) {
-            Files::Write(path, *earlier);
-            Files::Write(aside, *bytes);
+            BringBack(path, *earlier, bytes);
             LogFailure(filename, failure + "; what was set aside before is sound, and is back");
             return;
         }
         Files::SetAside(path);
     } catch (const std::system_error& error) {
         // Then it stays where it is, to be read again at the next start.
+        unread->push_back(filename);
         LogFailure(filename, failure + "; " + error.what());
         return;
     }

@@ -32,9 +32,11 @@ protected:
     // then the error says why. What failed before goes first.
     static std::optional<std::string> Write(eData filename, const Json& value,
                                             Files::Sync sync = Files::Sync::Wait);
-    // A missing file is replaced by the fallback. A damaged one, one that cannot be read, or what is no file
-    // of ours, is set aside beside the fallback, unless what an earlier damage set aside reads as sound: that
-    // comes back, and the damaged one takes its place aside.
+    // A missing file is replaced by the fallback. A damaged one, or what is no file of ours, is set aside
+    // beside the fallback, unless what an earlier damage set aside reads as sound: that comes back, and the
+    // damaged one takes its place aside; it comes back for a missing file too. A file that cannot be read is
+    // left as it is for this run, which plays the fallback, or what was set aside if that is sound, and holds
+    // every save of it.
     static void Read(eData filename, const Json& fallback, const std::function<void(const Json&)>& take);
 };
 

@@ -55,7 +55,8 @@ TEST_F(HomePlayTest, AGiftClaimedOnAFullDiskThatFreesAgainIsKept) {
     const std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("bopplet-drive");
     int day = 10, ticks = 2;
-    for (const char* then : {"focus off\nfocus on\n", ""}) {
+    // Sent away, the game is killed, so that only the pause can have written the gift; or it quits.
+    for (const bool paused : {true, false}) {
         const std::string now = fmt::format("2027-01-{}T10:00:00", ++day);
         int script[2], output[2];
         // Only the game's own ends reach the game, or its script would never end.
@@ -88,18 +89,27 @@ TEST_F(HomePlayTest, AGiftClaimedOnAFullDiskThatFreesAgainIsKept) {
         ASSERT_THAT(heard, HasSubstr("frames="));
         const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
         ASSERT_EQ(prlimit(game, RLIMIT_FSIZE, &room, nullptr), 0);
-        say(then);
+        if (paused) {
+            say("focus off\nstats\n");
+            for (ssize_t got; Count(heard, "frames=") < 2 && (got = read(output[0], block, 4096)) > 0;)
+                heard.append(block, got);
+            ASSERT_EQ(Count(heard, "frames="), 2);
+            kill(game, SIGKILL);
+        }
         close(script[1]);
         while (read(output[0], block, sizeof block) > 0) {
         }
         close(output[0]);
         int status = 0;
         waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        if (paused)
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        else
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
         const std::string gifts =
             Play("until HomeMenu\ntap btnDailyReward\nwait 0.5\ntree", {"--now", now}).output;
-        EXPECT_EQ(Count(gifts, "objTick"), ++ticks) << then;
+        EXPECT_EQ(Count(gifts, "objTick"), ++ticks) << (paused ? "killed after a pause" : "quit");
     }
 }
 

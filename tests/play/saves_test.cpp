@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,6 +5,7 @@
 
 #include "engine/platform/files.h"
 #include "play/play_test.h"
+#include "support/not_a_file.h"
 
 namespace {
 
@@ -50,12 +49,15 @@ struct Damage {
     int starts = 1;
     // Whatever is left to put right, after the next normal start.
     std::function<void(const std::string& data)> undo = [](const std::string&) {};
+    // What the log of each damaged start says, so that the damage is known to have struck.
+    std::string logged = "";
     // What the player does on each damaged start: what it makes is kept as on a sound folder.
     std::string script = kDamagedStart;
 };
 
-// The disk fails under every save: the game is started with a library that fails the reads so.
-Variables FailingReads(const char* error) {
+// The disk fails under every file of the data folder whose name ends so: the game is started with a library
+// that fails the reads.
+Variables FailingReads(const char* error, const char* ending = ".dat") {
     // A game built with the address sanitizer wants its runtime to be loaded first.
     std::string preload;
     std::ifstream maps("/proc/self/maps");
@@ -66,17 +68,17 @@ Variables FailingReads(const char* error) {
             break;
         }
     }
-    return {{"LD_PRELOAD", preload + FAILING_READS}, {"FAILING_READS", error}};
+    return {
+        {"LD_PRELOAD", preload + FAILING_READS}, {"FAILING_READS", error}, {"FAILING_READS_ENDING", ending}};
 }
 
 // Something else in the place of every save, each save kept aside as an earlier damage would have left it.
-std::function<Variables(const std::string&)> InEverySavesPlace(std::function<void(const std::string&)> make) {
-    return [make](const std::string& data) {
+std::function<Variables(const std::string&)> InEverySavesPlace(void (*put)(const std::string& path)) {
+    return [put](const std::string& data) {
         for (const std::string& save : Files::List(data, ".dat")) {
             fs::remove_all(save + std::string(Files::kSetAside));
             fs::copy_file(save, save + std::string(Files::kSetAside));
-            fs::remove(save);
-            make(save);
+            put(save);
         }
         return Variables{};
     };
@@ -84,12 +86,11 @@ std::function<Variables(const std::string&)> InEverySavesPlace(std::function<voi
 
 // Something in the place of each save's draft, and of the draft of the identifier's copy, which is damaged so
 // that it is written at the start.
-std::function<Variables(const std::string&)> InEveryDraftsPlace(
-    std::function<void(const std::string&)> make) {
-    return [make](const std::string& data) {
+std::function<Variables(const std::string&)> InEveryDraftsPlace(void (*put)(const std::string& path)) {
+    return [put](const std::string& data) {
         Files::Write(data + "/device-id.copy", "");
-        for (const std::string& save : Files::List(data, ".dat")) make(save + ".tmp");
-        make(data + "/device-id.copy.tmp");
+        for (const std::string& save : Files::List(data, ".dat")) put(save + ".tmp");
+        put(data + "/device-id.copy.tmp");
         return Variables{};
     };
 }
@@ -110,31 +111,49 @@ Variables BothCopiesDamaged(const std::string& data) {
     return {};
 }
 
-const std::vector<Damage>& Damages() {
-    static const std::vector<Damage> damages{
-        {"reads failing with EIO", [](const std::string&) { return FailingReads("EIO"); }},
-        {"reads failing with EIO twice", [](const std::string&) { return FailingReads("EIO"); }, 2},
+std::vector<Damage> Damages() {
+    std::vector<Damage> damages{
+        {.what = "reads failing with EIO",
+         .apply = [](const std::string&) { return FailingReads("EIO"); },
+         .logged = "Input/output error"},
+        {.what = "reads failing with EIO twice",
+         .apply = [](const std::string&) { return FailingReads("EIO"); },
+         .starts = 2,
+         .logged = "Input/output error"},
         // Run as root, the tests would read past any mode bits: the library refuses the opens in their stead.
-        {"saves that cannot be read", [](const std::string&) { return FailingReads("EACCES"); }, 2},
-        {"a folder",
-         InEverySavesPlace([](const std::string& save) { fs::create_directories(save + "/inside"); })},
-        {"a pipe",
-         InEverySavesPlace([](const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); })},
-        {"a link to /dev/zero",
-         InEverySavesPlace([](const std::string& save) { fs::create_symlink("/dev/zero", save); })},
-        {"another identifier in the first copy", AnotherIdentifierIn("/device-id")},
-        {"another identifier in the second copy", AnotherIdentifierIn("/device-id.copy")},
-        {"both copies damaged at two starts in a row", BothCopiesDamaged, 2},
-        {"a folder in each draft's place",
-         InEveryDraftsPlace([](const std::string& draft) { fs::create_directories(draft + "/inside"); }), 1,
-         [](const std::string&) {}, kMixingStart},
-        {"a pipe in each draft's place",
-         InEveryDraftsPlace([](const std::string& draft) { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }), 1,
-         [](const std::string&) {}, kMixingStart},
+        {.what = "saves that cannot be read",
+         .apply = [](const std::string&) { return FailingReads("EACCES"); },
+         .starts = 2,
+         .logged = "Permission denied"},
+        {.what = "preferences failing with EIO",
+         .apply = [](const std::string&) { return FailingReads("EIO", "/preferences.json"); },
+         .starts = 2,
+         .logged = "The preferences cannot be read"},
     };
+    for (const NotAFile& notAFile : kNotFiles)
+        damages.push_back({.what = notAFile.what,
+                           .apply = InEverySavesPlace(notAFile.put),
+                           .logged = "what was set aside before is sound, and is back"});
+    for (const char* copy : {"/device-id", "/device-id.copy"})
+        damages.push_back({.what = std::string("another identifier in ") + (copy + 1),
+                           .apply = AnotherIdentifierIn(copy),
+                           .logged = "differs from its copy"});
+    damages.push_back({.what = "both copies damaged at two starts in a row",
+                       .apply = BothCopiesDamaged,
+                       .starts = 2,
+                       .logged = "is taken from what was damaged"});
+    for (const NotAFile& notAFile : {kNotFiles[0], kNotFiles[1]})
+        damages.push_back({.what = notAFile.what + std::string(" in each draft's place"),
+                           .apply = InEveryDraftsPlace(notAFile.put),
+                           .logged = "identifier is unreadable",
+                           .script = kMixingStart});
     return damages;
 }
 
+// The menu of mixes, and then the player's on a podium.
+constexpr const char* kStage =
+    "until GameBeatMenu\nwait 1\ntree\n"
+    "drag SelectBeatItemUIController#1 CharacterBeatUIController#5\nuntil soundBtn\nwait 1\nshot stage.png";
 }  // namespace
 
 class SavesPlayTest : public PlayTest {
@@ -143,12 +162,7 @@ protected:
     // gifts.
     Progress Seen() {
         fs::remove(PathOf("stage.png"));
-        const std::string stage = Play(
-                                      "until GameBeatMenu\nwait 1\ntree\ndrag SelectBeatItemUIController#1 "
-                                      "CharacterBeatUIController#5\n"
-                                      "until soundBtn\nwait 1\nshot stage.png",
-                                      {"--scene", "GamePlayBeat"})
-                                      .output;
+        const std::string stage = Play(kStage, {"--scene", "GamePlayBeat"}).output;
         const std::string home = Play("until HomeMenu\ntap btnDailyReward\nwait 0.5\ntree").output;
         return {Count(stage, " card\n") - 1, Count(home, "objTick"),
                 std::hash<std::string>()(Files::ReadIfExists(PathOf("stage.png")).value_or(""))};
@@ -157,7 +171,7 @@ protected:
 
 // A mix on the stage and a gift claimed, and then the data folder is damaged: at the next normal start
 // nothing is lost, nor once the damage is undone.
-TEST_F(SavesPlayTest, DISABLED_NoDamageCostsTheMixOrTheGift) {
+TEST_F(SavesPlayTest, NoDamageCostsTheMixOrTheGift) {
     PlayFile("first_mix");
     Play("until HomeMenu\ntap btnDailyReward\ntap btnClaim");
     const Progress made = Seen();
@@ -181,10 +195,11 @@ TEST_F(SavesPlayTest, DISABLED_NoDamageCostsTheMixOrTheGift) {
         }
         for (int start = 0; start < damage.starts; ++start) {
             variables = damage.apply(DataFolder());
-            const std::string output = Play(damage.script).output;
+            const Outcome outcome = Play(damage.script);
             variables.clear();
-            if (const auto worst = output.find(" worst_ms="); worst != std::string::npos) {
-                EXPECT_LT(std::stod(output.substr(worst + 10)), 1000) << damage.what;
+            EXPECT_THAT(outcome.log, testing::HasSubstr(damage.logged)) << damage.what;
+            if (const auto worst = outcome.output.find(" worst_ms="); worst != std::string::npos) {
+                EXPECT_LT(std::stod(outcome.output.substr(worst + 10)), 1000) << damage.what;
             }
         }
         EXPECT_EQ(Seen(), expected) << damage.what << ", at the next start";

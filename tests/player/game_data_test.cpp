@@ -103,10 +103,16 @@ TEST_F(GameDataTest, ChangesSurviveARestartUntilTheDataIsCleared) {
     EXPECT_EQ(data->DayLogin().ticks, DateTime::kMaxTicks);
     EXPECT_EQ(data->GetGameModePlayInfoData(GameModeName::guess_voice).timesPlay, 1);
 
+    const std::string mixes = SaveFile::PathOf(eData::ListTypeMixModel);
+    Files::Write(mixes + ".damaged", Files::Read(mixes));
     Files::Write(Device::DataFolder() + "/stale.dat", "x");
     SaveGameData::ClearData();
     EXPECT_EQ(AllStored(), defaults);
     EXPECT_EQ(Files::List(Device::DataFolder(), ".dat").size(), 56u);
+    // Nor can a later damage bring back what was set aside before.
+    Files::Remove(mixes);
+    Relaunch();
+    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix));
 }
 
 TEST_F(GameDataTest, EachAdderChangesItsOwnListAlone) {
@@ -175,6 +181,29 @@ TEST_F(GameDataTest, DamagedContentIsKeptBesideTheDefault) {
     Store(eData::ListUnlockEye, "[]");
     expectTheDefault("a folder aside");
     EXPECT_EQ(SaveFile::ByteToString(Files::Read(aside)), "[]");
+}
+
+// What an earlier damage set aside and still decodes is the player's: it comes back whatever stands in the
+// save's place, or when nothing does.
+TEST_F(GameDataTest, ASoundKeepsakeComesBackWhenTheSaveIsGoneOrNoFile) {
+    const TypeMixModel mix{.idHead = 7};
+    data->AddListListTypeMixModel(mix);
+    const std::string path = SaveFile::PathOf(eData::ListTypeMixModel);
+    const std::string sound = Files::Read(path);
+    std::vector<NotAFile> damages{{"missing", [](const std::string& path) { Files::Remove(path); }},
+                                  {"garbage", [](const std::string& path) { Files::Write(path, "\xff"); }}};
+    damages.insert(damages.end(), std::begin(kNotFiles), std::end(kNotFiles));
+    int back = 0;
+    for (const auto& [what, damage] : damages) {
+        std::filesystem::remove_all(path + ".damaged");
+        Files::Write(path + ".damaged", sound);
+        damage(path);
+        Relaunch();
+        EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, mix)) << what;
+        EXPECT_EQ(Logged("what was set aside before is sound, and is back"), ++back) << what;
+        Relaunch();
+        EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, mix)) << what;
+    }
 }
 
 // What can befall the device's identifier, which names and scrambles every save.
@@ -314,8 +343,10 @@ TEST_F(IdentifierTest, BothCopiesDamagedAtStartsInARowKeepTheIdentifier) {
     EXPECT_EQ(AllStored(), played);
 }
 
-// Tried as another user would find it: root reads whatever it likes until it gives up its capabilities.
-TEST_F(GameDataTest, AFileThatCannotBeReadIsKeptBesideTheDefaultAndTheNextMixTakesNoneWithIt) {
+// Tried as another user would find it: root reads whatever it likes until it gives up its capabilities. The
+// file may well be sound: it is read again at the next start, and what is played meanwhile is not written
+// over it, at a save, a pause or a quit.
+TEST_F(GameDataTest, AFileThatCannotBeReadIsLeftAsItIsUntilTheNextStart) {
     const TypeMixModel earlier{.idHead = 7}, later{.idHead = 9};
     data->AddListListTypeMixModel(earlier);
     const std::string path = SaveFile::PathOf(eData::ListTypeMixModel);
@@ -330,6 +361,7 @@ TEST_F(GameDataTest, AFileThatCannotBeReadIsKeptBesideTheDefaultAndTheNextMixTak
         try {
             SaveGameData::LoadAllData();
             data->AddListListTypeMixModel(later);
+            SaveGameData::SaveHeldData();
             _exit(data->ListTypeMixModel() == std::vector{kFirstMix, later} ? 0 : 3);
         } catch (...) {
             _exit(4);
@@ -338,9 +370,12 @@ TEST_F(GameDataTest, AFileThatCannotBeReadIsKeptBesideTheDefaultAndTheNextMixTak
     int status = 0;
     waitpid(player, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(Files::Read(path + ".damaged"), stored);
+    EXPECT_EQ(Files::Read(path), stored);
+    EXPECT_FALSE(Files::Exists(path + ".damaged"));
+    Relaunch();
+    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, earlier));
 
-    // So is a link that leads round in a loop.
+    // A link that leads round in a loop is no file: it goes aside.
     const std::string music = SaveFile::PathOf(eData::Music);
     Files::Remove(music);
     std::filesystem::create_symlink(music, music);
@@ -349,7 +384,7 @@ TEST_F(GameDataTest, AFileThatCannotBeReadIsKeptBesideTheDefaultAndTheNextMixTak
     EXPECT_EQ(Logged(Log::Level::Error, "Music : "), 1);
     EXPECT_TRUE(std::filesystem::is_symlink(music + ".damaged"));
     EXPECT_EQ(Stored(eData::Music), R"({"value":true})");
-    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, later));
+    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, earlier));
 }
 
 TEST_F(GameDataTest, WhatAFullDiskRefusedIsSavedAtTheNextSavePauseOrQuit) {

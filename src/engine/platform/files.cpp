@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -233,6 +234,20 @@ void SetAside(const std::string& path) {
     std::filesystem::remove_all(aside, error);
     if (error) throw std::system_error(error, aside);
     if (rename(path.c_str(), aside.c_str()) != 0) Fail(aside);
+}
+
+bool Exchange(const std::string& path, const std::string& other) {
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) != 0) {
+        if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) return false;
+        Fail(path);
+    }
+    try {
+        OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+    } catch (const std::system_error& error) {
+        Log::Warning("{} and {} are swapped, but their folder may not be on the disk yet: {}", path, other,
+                     error.what());
+    }
+    return true;
 }
 
 std::vector<std::string> List(const std::string& folder, std::string_view ending) {

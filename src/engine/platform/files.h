@@ -56,6 +56,9 @@ void ClearDraft(const std::string& draft);
 // earlier damage left there. Nothing when there is nothing.
 constexpr std::string_view kSetAside = ".damaged";
 void SetAside(const std::string& path);
+// Swaps what stands at the two paths, files or folders, in one step: false, with nothing done, where the
+// file system cannot.
+bool Exchange(const std::string& path, const std::string& other);
 // The paths of the files directly in the folder that end so, sorted; none when there is no such folder.
 std::vector<std::string> List(const std::string& folder, std::string_view ending);
 

@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include <system_error>
+
 #include "engine/assets/json.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -10,6 +12,9 @@ namespace {
 
 Json values = Json::Members();
 bool changed = false;
+// The file may well be sound when it cannot be read: nothing is written over it before the next start reads
+// it again.
+bool unread = false;
 
 std::string Path() {
     return Device::DataFolder() + "/preferences.json";
@@ -36,15 +41,21 @@ void Set(std::string_view key, Json value) {
 void Load() {
     values = Json::Members();
     changed = false;
+    unread = false;
     try {
         if (const auto text = Files::ReadOwn(Path())) values = Json::Parse(*text).AsMembers();
+    } catch (const std::system_error& error) {
+        // A link that leads round in a loop is no file, and can be replaced.
+        unread = error.code() != std::errc::too_many_symbolic_link_levels;
+        Log::Error("The preferences cannot be read{}: {}",
+                   unread ? ", and are kept as they are until the next start" : "", error.what());
     } catch (const std::exception& error) {
         Log::Error("The preferences cannot be read: {}", error.what());
     }
 }
 
 void Save() {
-    if (!changed) return;
+    if (!changed || unread) return;
     try {
         Files::Write(Path(), values.Dump());
         changed = false;
