@@ -20,12 +20,13 @@ namespace {
 
 constexpr double kInternetCheckSeconds = 3;
 
-int sVersionNumber = -1;
+Fresh<int> sVersionNumber{-1};
 // Each start may open another data folder.
 Fresh<std::string> sDeviceUDID{};
 Fresh<std::string> sSavePath{};
-bool sLastInternetState = true;
-double sLastInternetCheckTime = -999;
+// Each engine's clock starts at 0, so the answer of the last one would be taken for a fresh one.
+Fresh<bool> sLastInternetState{true};
+Fresh<double> sLastInternetCheckTime{-999.0};
 
 }  // namespace
 

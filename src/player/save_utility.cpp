@@ -71,6 +71,26 @@ std::optional<std::string> WriteNow(const Held& save) {
     }
 }
 
+// How many saves of the data folder read as sound under an identifier: the device asks when its copies
+// disagree. Nothing is moved meanwhile, not even a folder in a save's place.
+int SoundSavesUnder(const std::string& id) {
+    int sound = 0;
+    for (const eData key : EnumValues<eData>()) {
+        const std::string path = SaveFile::PathOf(key, id);
+        std::error_code unreachable;
+        if (key == eData::None || !std::filesystem::is_regular_file(path, unreachable)) continue;
+        try {
+            const std::optional<std::string> bytes = Files::ReadOwn(path);
+            if (bytes && Json::Parse(SaveFile::ToByte(*bytes, id)).Find("value")) ++sound;
+        } catch (const std::exception&) {
+            // Then it is not among them.
+        }
+    }
+    return sound;
+}
+
+const Device::IdWitness savesWitness(SoundSavesUnder);
+
 }  // namespace
 
 const std::string& SaveFile::GetUDID() {
@@ -80,8 +100,11 @@ const std::string& SaveFile::GetUDID() {
 }
 
 std::string SaveFile::ToByte(std::string input) {
-    const std::string& key = GetUDID();
-    for (std::size_t i = 0; i < input.size(); ++i) input[i] ^= key[i % key.size()];
+    return ToByte(std::move(input), GetUDID());
+}
+
+std::string SaveFile::ToByte(std::string input, const std::string& id) {
+    for (std::size_t i = 0; i < input.size(); ++i) input[i] ^= id[i % id.size()];
     return input;
 }
 
@@ -92,7 +115,11 @@ std::string SaveFile::ByteString(std::string_view data) {
 }
 
 std::string SaveFile::PathOf(eData filename) {
-    return Device::DataFolder() + "/" + ByteString(ToByte(EnumName(filename))) + ".dat";
+    return PathOf(filename, GetUDID());
+}
+
+std::string SaveFile::PathOf(eData filename, const std::string& id) {
+    return Device::DataFolder() + "/" + ByteString(ToByte(EnumName(filename), id)) + ".dat";
 }
 
 std::optional<std::string> SaveFile::Write(eData filename, const Json& value, Files::Sync sync) {

@@ -17,10 +17,12 @@ public:
     static const std::string& GetUDID();
     // Scrambling is its own inverse.
     static std::string ToByte(std::string input);
+    static std::string ToByte(std::string input, const std::string& id);
     static std::string ByteToString(std::string data) { return ToByte(std::move(data)); }
     // Each byte's decimal value, joined.
     static std::string ByteString(std::string_view data);
     static std::string PathOf(eData filename);
+    static std::string PathOf(eData filename, const std::string& id);
     // What failed to be saved, at last; each key is written with its latest value. Nothing, or why the one
     // wanted failed.
     static std::optional<std::string> WriteHeld(eData wanted = eData::None);

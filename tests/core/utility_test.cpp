@@ -129,14 +129,18 @@ TEST_F(UtilityTest, TheDevicesIdAndFolderAreThoseOfTheDataFolderOpened) {
     options.dataFolder = first;
 }
 
-TEST_F(UtilityTest, AsksForTheNetworkOnceInThreeSeconds) {
+TEST_F(UtilityTest, AsksForTheNetworkOnceInThreeSecondsOfAnEngine) {
     EXPECT_TRUE(Utility::DelayHasInternet());
     Device::SetNetworkReachable(false);
     RunSeconds(2.8);
     EXPECT_TRUE(Utility::DelayHasInternet());
     RunSeconds(0.3);
     EXPECT_FALSE(Utility::DelayHasInternet());
-    Device::SetNetworkReachable(true);
+    // The next engine's clock starts at 0 again, within three seconds of that answer, which is no longer
+    // news.
+    Restart();
+    RunSeconds(1);
+    EXPECT_TRUE(Utility::DelayHasInternet());
 }
 
 TEST_F(UtilityTest, AnAppIsInstalledWhenItCanBeLaunched) {

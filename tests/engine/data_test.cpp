@@ -1,10 +1,12 @@
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "engine/assets/json.h"
@@ -127,9 +129,13 @@ TEST_F(DataFolderTest, TheDraftsThatAStopLeftAreRemovedAtTheNextStart) {
     const std::string folder = options.dataFolder;
     for (const char* name : {"/preferences.json.tmp", "/4711.dat.tmp", "/device-id.tmp"})
         Files::Write(folder + name, "half");
+    ASSERT_EQ(mkfifo((folder + "/device-id.copy.tmp").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder + "/nowhere", folder + "/4712.dat.tmp");
     std::filesystem::create_directory(folder + "/not.tmp");
     Restart();
     EXPECT_THAT(Files::List(folder, ".tmp"), testing::IsEmpty());
+    for (const char* name : {"/device-id.copy.tmp", "/4712.dat.tmp"})
+        EXPECT_FALSE(exists(std::filesystem::symlink_status(folder + name))) << name;
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/not.tmp"));
     EXPECT_EQ(Logged(Log::Level::Error, ""), 0);
 }
@@ -187,11 +193,36 @@ TEST_F(DataFolderTest, AnAppendOrACutTakesOnlyARegularFile) {
     EXPECT_EQ(Files::Read(path), "line\n");
 }
 
+// A pipe would hold the open for ever, a link would take the content elsewhere, a folder would refuse it.
+TEST_F(DataFolderTest, WhateverStandsWhereADraftGoesGivesWay) {
+    const std::string path = options.dataFolder + "/file", draft = path + ".tmp";
+    const std::string elsewhere = options.dataFolder + "/elsewhere";
+    Files::Write(elsewhere, "elsewhere");
+    for (const NotAFile& notAFile : kNotFiles) {
+        notAFile.put(draft);
+        Files::Write(path, notAFile.what);
+        EXPECT_EQ(Files::Read(path), notAFile.what);
+        EXPECT_FALSE(exists(std::filesystem::symlink_status(draft))) << notAFile.what;
+    }
+    std::filesystem::create_symlink(elsewhere, draft);
+    Files::Write(path, "here");
+    EXPECT_EQ(Files::Read(path), "here");
+    EXPECT_EQ(Files::Read(elsewhere), "elsewhere");
+}
+
 TEST_F(DataFolderTest, FailedWriteLeavesTheOldContent) {
     const std::string path = options.dataFolder + "/file";
     Files::Write(path, "old");
-    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    // Files of no more than two bytes: the draft fails as on a full disk.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = 2;
+    const auto oversize = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_THROW(Files::Write(path, "new"), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oversize);
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_EQ(Files::ReadIfExists(path + ".tmp"), std::nullopt);
     EXPECT_THROW(Files::ReadIfExists(options.dataFolder), std::system_error);

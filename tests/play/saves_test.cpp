@@ -34,6 +34,13 @@ struct Progress {
 // Over the game's environment.
 using Variables = std::vector<std::pair<std::string, std::string>>;
 
+// A start on which the player sends the app away and back.
+constexpr const char* kDamagedStart = "until HomeMenu\nwait 1\nfocus off\nfocus on\nwait 1\n";
+// One on which they make a mix at random, and no frame may have waited for a second.
+constexpr const char* kMixingStart =
+    "tap btnMixNomal\ntap btnOpenMode\nuntil btnNext\nwait 1\ntap btnRanDom\nuntil btnOneMore\nwait "
+    "1\nstats\n";
+
 // One damage that befalls the data folder, for some starts in a row.
 struct Damage {
     std::string what;
@@ -44,6 +51,8 @@ struct Damage {
     std::function<void(const std::string& data)> undo = [](const std::string&) {};
     // What the log of each damaged start says, so that the damage is known to have struck.
     std::string logged = "";
+    // What the player does on each damaged start: what it makes is kept as on a sound folder.
+    std::string script = kDamagedStart;
 };
 
 // The disk fails under every file of the data folder whose name ends so: the game is started with a library
@@ -75,6 +84,33 @@ std::function<Variables(const std::string&)> InEverySavesPlace(void (*put)(const
     };
 }
 
+// Something in the place of each save's draft, and of the draft of the identifier's copy, which is damaged so
+// that it is written at the start.
+std::function<Variables(const std::string&)> InEveryDraftsPlace(void (*put)(const std::string& path)) {
+    return [put](const std::string& data) {
+        Files::Write(data + "/device-id.copy", "");
+        for (const std::string& save : Files::List(data, ".dat")) put(save + ".tmp");
+        put(data + "/device-id.copy.tmp");
+        return Variables{};
+    };
+}
+
+// The other copy holds another identifier of the right form.
+std::function<Variables(const std::string&)> AnotherIdentifierIn(std::string copy) {
+    return [copy](const std::string& data) {
+        Files::Write(data + copy, "0123456789abcdef0123456789abcdef");
+        return Variables{};
+    };
+}
+
+// Both copies, at the first start with a trailing newline, and at the second empty.
+Variables BothCopiesDamaged(const std::string& data) {
+    const std::string id = data + "/device-id";
+    const std::string text = fs::exists(id + std::string(Files::kSetAside)) ? "" : Files::Read(id) + "\n";
+    for (const std::string& copy : {id, id + ".copy"}) Files::Write(copy, text);
+    return {};
+}
+
 std::vector<Damage> Damages() {
     std::vector<Damage> damages{
         {.what = "reads failing with EIO",
@@ -98,6 +134,19 @@ std::vector<Damage> Damages() {
         damages.push_back({.what = notAFile.what,
                            .apply = InEverySavesPlace(notAFile.put),
                            .logged = "what was set aside before is sound, and is back"});
+    for (const char* copy : {"/device-id", "/device-id.copy"})
+        damages.push_back({.what = std::string("another identifier in ") + (copy + 1),
+                           .apply = AnotherIdentifierIn(copy),
+                           .logged = "differs from its copy"});
+    damages.push_back({.what = "both copies damaged at two starts in a row",
+                       .apply = BothCopiesDamaged,
+                       .starts = 2,
+                       .logged = "is taken from what was damaged"});
+    for (const NotAFile& notAFile : {kNotFiles[0], kNotFiles[1]})
+        damages.push_back({.what = notAFile.what + std::string(" in each draft's place"),
+                           .apply = InEveryDraftsPlace(notAFile.put),
+                           .logged = "identifier is unreadable",
+                           .script = kMixingStart});
     return damages;
 }
 
@@ -105,9 +154,6 @@ std::vector<Damage> Damages() {
 constexpr const char* kStage =
     "until GameBeatMenu\nwait 1\ntree\n"
     "drag SelectBeatItemUIController#1 CharacterBeatUIController#5\nuntil soundBtn\nwait 1\nshot stage.png";
-// A start on which the player sends the app away and back.
-constexpr const char* kDamagedStart = "until HomeMenu\nwait 1\nfocus off\nfocus on\nwait 1\n";
-
 }  // namespace
 
 class SavesPlayTest : public PlayTest {
@@ -134,16 +180,30 @@ TEST_F(SavesPlayTest, NoDamageCostsTheMixOrTheGift) {
     // Each damage befalls that same folder.
     const std::string kept = PathOf("kept");
     fs::copy(DataFolder(), kept, fs::copy_options::recursive);
-    for (const Damage& damage : Damages()) {
+    const auto restore = [&] {
         fs::remove_all(DataFolder());
         fs::copy(kept, DataFolder(), fs::copy_options::recursive);
+    };
+    for (const Damage& damage : Damages()) {
+        restore();
+        // What the player makes on the damaged starts, as a sound folder keeps it.
+        Progress expected = made;
+        if (damage.script != kDamagedStart) {
+            for (int start = 0; start < damage.starts; ++start) Play(damage.script);
+            expected = Seen();
+            restore();
+        }
         for (int start = 0; start < damage.starts; ++start) {
             variables = damage.apply(DataFolder());
-            EXPECT_THAT(Play(kDamagedStart).log, testing::HasSubstr(damage.logged)) << damage.what;
+            const Outcome outcome = Play(damage.script);
             variables.clear();
+            EXPECT_THAT(outcome.log, testing::HasSubstr(damage.logged)) << damage.what;
+            if (const auto worst = outcome.output.find(" worst_ms="); worst != std::string::npos) {
+                EXPECT_LT(std::stod(outcome.output.substr(worst + 10)), 1000) << damage.what;
+            }
         }
-        EXPECT_EQ(Seen(), made) << damage.what << ", at the next start";
+        EXPECT_EQ(Seen(), expected) << damage.what << ", at the next start";
         damage.undo(DataFolder());
-        EXPECT_EQ(Seen(), made) << damage.what << ", once undone";
+        EXPECT_EQ(Seen(), expected) << damage.what << ", once undone";
     }
 }

@@ -299,6 +299,50 @@ TEST_F(IdentifierTest, AnotherIdentifierThatSharesABeginningOverwritesNothing) {
     EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, TypeMixModel{.idHead = 2}));
 }
 
+// Another identifier of the right form, in either copy: the one that the saves read under stays, and the
+// other is set aside rather than overwritten.
+TEST_F(IdentifierTest, OfTwoSoundIdentifiersTheOneThatTheSavesReadUnderStays) {
+    const std::string other = "0123456789abcdef0123456789abcdef";
+    for (const std::string copy : {"", ".copy"}) {
+        Files::Write(Id() + copy, other);
+        Relaunch();
+        ExpectPlayed(copy);
+        EXPECT_EQ(Files::Read(Id()), kId) << copy;
+        EXPECT_EQ(Files::Read(Id() + ".copy"), kId) << copy;
+        EXPECT_EQ(Files::Read(Id() + copy + std::string(Files::kSetAside)), other) << copy;
+        EXPECT_EQ(AllStored(), played) << copy;
+    }
+    EXPECT_EQ(Logged(Log::Level::Error, "differs from its copy"), 2);
+}
+
+// Each damage alone leaves no sound copy, yet what can still be read of them, or of what the first set aside,
+// is the identifier under which the saves read.
+TEST_F(IdentifierTest, BothCopiesDamagedAtStartsInARowKeepTheIdentifier) {
+    const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+        {"a trailing newline", [](const std::string& path) { Files::Write(path, kId + std::string("\n")); }},
+        {"empty", [](const std::string& path) { Files::Write(path, ""); }},
+        {"a link that leads nowhere",
+         [](const std::string& path) {
+             Files::Remove(path);
+             std::filesystem::create_symlink(path + ".nowhere", path);
+         }},
+    };
+    int damaged = 0;
+    for (const auto& [what, damage] : damages) {
+        damage(Id());
+        damage(Id() + ".copy");
+        Relaunch();
+        ExpectPlayed(what);
+        EXPECT_EQ(Logged("The device's identifier is unreadable"), damaged += 2) << what;
+        EXPECT_EQ(Files::Read(Id()), kId) << what;
+        EXPECT_EQ(Files::Read(Id() + ".copy"), kId) << what;
+    }
+    EXPECT_EQ(Logged("the saves made under the old one stay"), 0);
+    Relaunch();
+    ExpectPlayed("the next start");
+    EXPECT_EQ(AllStored(), played);
+}
+
 // Tried as another user would find it: root reads whatever it likes until it gives up its capabilities. The
 // file may well be sound: it is read again at the next start, and what is played meanwhile is not written
 // over it, at a save, a pause or a quit.

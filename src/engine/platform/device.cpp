@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include <SDL.h>
 
@@ -38,31 +42,103 @@ bool IsAnId(std::string_view text) {
            std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-// Nothing when there is no such file; nothing, after an error line, when something else stands there,
-// which is then set aside.
-std::optional<std::string> ReadId(const std::string& path, bool& damaged) {
-    damaged = true;
+std::function<int(const std::string& id)>& Witness() {
+    static std::function<int(const std::string& id)> count;
+    return count;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// What stands at one place of the identifier: a copy, or what a damage set aside.
+struct Place {
+    std::string path;
+    bool present = false;
+    // Its content, when it is a regular file of the size of ours.
+    std::optional<std::string> text;
+
+    bool Sound() const { return text && IsAnId(*text); }
+    // What a damage that only added blanks round it has left readable.
+    std::optional<std::string> Readable() const {
+        if (!text) return std::nullopt;
+        std::string_view id = *text;
+        while (!id.empty() && IsBlank(id.front())) id.remove_prefix(1);
+        while (!id.empty() && IsBlank(id.back())) id.remove_suffix(1);
+        if (!IsAnId(id)) return std::nullopt;
+        return std::string(id);
+    }
+};
+
+// Changes nothing: what is damaged is dealt with once the identifier is chosen. A copy that is damaged is
+// logged, a link that leads nowhere included.
+Place Look(const std::string& path, bool copy) {
+    Place place{path};
+    struct stat status {};
+    place.present = lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+    if (!place.present) return place;
+    std::string damage;
     try {
-        const auto text = Files::ReadOwn(path, 1024);
-        damaged = text && !IsAnId(*text);
-        if (!damaged) return text;
-        Log::Error("The device's identifier is unreadable: {} holds no identifier", path);
+        if (S_ISDIR(status.st_mode)) throw Files::Unfit(path + " is no regular file");
+        place.text = Files::ReadOwn(path, 1024);
+        if (!place.text) throw Files::Unfit(path + " leads nowhere");
+        if (!place.Sound()) damage = path + " holds no identifier";
     } catch (const Files::Unfit& error) {
-        Log::Error("The device's identifier is unreadable: {}", error.what());
+        damage = error.what();
     } catch (const std::system_error& error) {
-        Log::Error("The device's identifier is unreadable: {}", error.what());
+        damage = error.what();
     }
-    if (Files::Exists(path)) {
-        try {
-            Files::SetAside(path);
-        } catch (const std::system_error& error) {
-            Log::Error("{}", error.what());
+    if (copy && !damage.empty()) Log::Error("The device's identifier is unreadable: {}", damage);
+    return place;
+}
+
+// The identifier of the copies when they agree; else the one under which most saves read, of those that they
+// and what was set aside from them hold; else the first copy's, as long as it is sound. Nothing, when a new
+// one is needed.
+std::optional<std::string> Choose(const Place (&copies)[2], const Place (&asides)[2]) {
+    std::vector<std::string> candidates;
+    const auto offer = [&](const std::optional<std::string>& id) {
+        if (id && std::ranges::find(candidates, *id) == candidates.end()) candidates.push_back(*id);
+    };
+    for (const Place& copy : copies) offer(copy.Sound() ? copy.text : std::nullopt);
+    const std::size_t sound = candidates.size();
+    for (const Place& copy : copies) offer(copy.Readable());
+    if (sound == 1 && candidates.size() == 1) return candidates[0];
+    for (const Place& aside : asides) offer(aside.Readable());
+    if (Witness()) {
+        int most = 0;
+        std::optional<std::string> chosen;
+        for (const std::string& id : candidates) {
+            if (const int count = Witness()(id); count > most) {
+                most = count;
+                chosen = id;
+            }
         }
+        if (chosen) return chosen;
     }
+    if (sound > 0) return candidates[0];
     return std::nullopt;
 }
 
+// An identifier that can be read in a copy and is not the chosen one goes aside, as does a damage when
+// nothing readable was set aside before it; any other damage is only replaced, so that what was set aside
+// stays. Then the copy holds the identifier. Throws when it cannot be written.
+void Mend(const Place& copy, const Place& aside, const std::string& id) {
+    if (copy.Sound() && *copy.text == id) return;
+    const std::optional<std::string> held = copy.Readable(), kept = aside.Readable();
+    if (copy.present && (!kept || (held && held != id && held != kept))) {
+        Files::SetAside(copy.path);
+    } else if (is_directory(std::filesystem::symlink_status(copy.path))) {
+        std::filesystem::remove_all(copy.path);
+    }
+    Files::Write(copy.path, id);
+}
+
 }  // namespace
+
+IdWitness::IdWitness(std::function<int(const std::string& id)> count) {
+    Witness() = std::move(count);
+}
 
 std::string DefaultDataFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "BoppletBeat"), SDL_free);
@@ -76,32 +152,48 @@ void Open(const std::string& dataFolder, bool editor) {
     while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
     std::filesystem::create_directories(folder);
 
-    // What a stop between a draft and its rename left behind: the file itself is whole, old or new.
+    // What a stop between a draft and its rename left behind: the file itself is whole, old or new. A pipe or
+    // a link is no draft either. A folder stays until a write needs its place.
     try {
-        for (const std::string& draft : Files::List(folder, ".tmp")) Files::Remove(draft);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().native().ends_with(".tmp") && !is_directory(entry.symlink_status()))
+                Files::Remove(entry.path());
+        }
     } catch (const std::system_error& error) {
         Log::Error("A draft that a stop left behind stays: {}", error.what());
     }
 
     // The saves are scrambled with the identifier, so it is kept twice: either copy brings back the other.
-    const std::string paths[] = {folder + "/device-id", folder + "/device-id.copy"};
-    bool damaged[2];
-    const std::optional<std::string> copies[] = {ReadId(paths[0], damaged[0]), ReadId(paths[1], damaged[1])};
-    const bool made = !copies[0] && !copies[1];
-    uniqueId = made ? NewId() : copies[0].value_or(copies[1].value_or(""));
-    if (copies[0] && copies[1] && copies[0] != copies[1])
-        Log::Error("The device's identifier differs from its copy, which now follows it");
-    if (!copies[0] && copies[1] && !damaged[0]) Log::Error("The device's identifier was missing");
-    if (made && (damaged[0] || damaged[1]))
+    const std::string path = folder + "/device-id";
+    const Place copies[] = {Look(path, true), Look(path + ".copy", true)};
+    const Place asides[] = {Look(copies[0].path + std::string(Files::kSetAside), false),
+                            Look(copies[1].path + std::string(Files::kSetAside), false)};
+    const std::optional<std::string> chosen = Choose(copies, asides);
+    const bool made = !chosen;
+    uniqueId = chosen.value_or(NewId());
+    const bool damaged =
+        std::ranges::any_of(copies, [](const Place& copy) { return copy.present && !copy.Sound(); });
+    if (std::ranges::any_of(copies,
+                            [&](const Place& copy) { return copy.Sound() && *copy.text != uniqueId; }))
+        Log::Error(
+            "The device's identifier differs from its copy: the one that the saves read under stays, and "
+            "the other is set aside");
+    else if (!copies[0].present && copies[1].Sound())
+        Log::Error("The device's identifier was missing");
+    if (chosen && !copies[0].Sound() && !copies[1].Sound())
+        Log::Error("The device's identifier is taken from what was damaged, since the saves read under it");
+    if (made && damaged)
         Log::Error("The device has a new identifier: the saves made under the old one stay, unread");
+    // A copy whose keepsake holds the identifier goes last: until the other copy holds it, it stays there.
     // Only a new folder has to be writable. In one that has been played in, a failed save is just logged.
-    for (int copy = 0; copy < 2; ++copy) {
-        if (copies[copy] == uniqueId) continue;
+    const bool copyFirst = asides[0].Readable() == uniqueId;
+    for (const int copy : {copyFirst ? 1 : 0, copyFirst ? 0 : 1}) {
         try {
-            Files::Write(paths[copy], uniqueId);
+            Mend(copies[copy], asides[copy], uniqueId);
         } catch (const std::system_error& error) {
             if (made && copy == 0) throw;
             Log::Error("The device's identifier cannot be kept: {}", error.what());
+            break;
         }
     }
 }

@@ -159,8 +159,10 @@ std::optional<std::string> ReadOwn(const std::string& path, std::size_t maxBytes
 
 void Write(const std::string& path, std::string_view content, Sync sync) {
     const std::string draft = path + ".tmp";
+    ClearDraft(draft);
     try {
-        OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        // Made anew, so that nothing that appears meanwhile can hold the open or lead it elsewhere.
+        OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
         file.WriteAll(content);
         if (sync == Sync::Wait) file.Sync();
         file.Close();
@@ -211,6 +213,12 @@ void CutAfterLast(const std::string& path, char end) {
     }
     if (kept != size && !file.Truncate(kept)) Fail(path);
     file.Close();
+}
+
+void ClearDraft(const std::string& draft) {
+    if (unlink(draft.c_str()) == 0 || errno == ENOENT) return;
+    if (errno != EISDIR && errno != EPERM) Fail(draft);
+    SetAside(draft);
 }
 
 void Remove(const std::string& path) {

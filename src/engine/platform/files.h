@@ -49,6 +49,9 @@ void Append(const std::string& path, std::string_view content);
 // but a regular file is Unfit.
 void CutAfterLast(const std::string& path, char end);
 void Remove(const std::string& path);
+// Empties the place of a draft: what a stop left there, or whatever else stands there, which a write must
+// neither wait for (a pipe), follow (a link) nor fail on (a folder, which is set aside).
+void ClearDraft(const std::string& draft);
 // Moves what stands at the path, file or folder, to the path with kSetAside after it, in place of what an
 // earlier damage left there. Nothing when there is nothing.
 constexpr std::string_view kSetAside = ".damaged";
