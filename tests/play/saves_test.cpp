@@ -47,8 +47,6 @@ struct Damage {
     // Done to the data folder before each damaged start; gives what the game's environment gains for it.
     std::function<Variables(const std::string& data)> apply;
     int starts = 1;
-    // Whatever is left to put right, after the next normal start.
-    std::function<void(const std::string& data)> undo = [](const std::string&) {};
     // What the log of each damaged start says, so that the damage is known to have struck.
     std::string logged = "";
     // What the player does on each damaged start: what it makes is kept as on a sound folder.
@@ -170,7 +168,7 @@ protected:
 };
 
 // A mix on the stage and a gift claimed, and then the data folder is damaged: at the next normal start
-// nothing is lost, nor once the damage is undone.
+// nothing is lost, nor at the one after, once the game has put right what the damage left.
 TEST_F(SavesPlayTest, NoDamageCostsTheMixOrTheGift) {
     PlayFile("first_mix");
     Play("until HomeMenu\ntap btnDailyReward\ntap btnClaim");
@@ -203,7 +201,6 @@ TEST_F(SavesPlayTest, NoDamageCostsTheMixOrTheGift) {
             }
         }
         EXPECT_EQ(Seen(), expected) << damage.what << ", at the next start";
-        damage.undo(DataFolder());
-        EXPECT_EQ(Seen(), expected) << damage.what << ", once undone";
+        EXPECT_EQ(Seen(), expected) << damage.what << ", at the one after";
     }
 }
