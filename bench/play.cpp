@@ -17,6 +17,7 @@
 #include <fmt/core.h>
 
 #include "drive/driver.h"
+#include "engine/platform/allocator.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "memory.h"
@@ -157,6 +158,7 @@ extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
 }
 
 int main(int count, char** values) try {
+    Allocator::SetUp();
     AppOptions options;
     bool simulated = false;
     for (Arguments arguments(count, values); !arguments.Empty();) {
