@@ -5,7 +5,8 @@
 //   hide SECONDS     minimise the window for that long, and print how many frames were shown meanwhile
 //   save-mixes N     replace the saved mixes with that many
 //   frames           print what the frames have cost since the last such line
-//   memory           print the memory in use, and how many native-ad clients wait for a load
+//   memory           print the memory in use, what of it the decoded sounds take, how many native-ad clients
+//                    wait for a load and how many mixes are saved
 
 #include <algorithm>
 #include <ctime>
@@ -17,6 +18,8 @@
 #include <fmt/core.h>
 
 #include "drive/driver.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/allocator.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "memory.h"
@@ -91,7 +94,8 @@ public:
             std::exchange(rasterising_, {}).Print("raster");
         } else if (command == "memory") {
             PrintMemory();
-            fmt::print("kept_ad_clients={}\n", AdLoad::KeptCount());
+            fmt::print("kept_ad_clients={} sounds_mb={:.1f} saved_mixes={}\n", AdLoad::KeptCount(),
+                       Audio::DecodedBytes() / 1048576.0, GameData::Instance()->ListTypeMixModel().size());
         } else {
             driver_.RunLine(line);
         }
@@ -157,6 +161,7 @@ extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
 }
 
 int main(int count, char** values) try {
+    Allocator::SetUp();
     AppOptions options;
     bool simulated = false;
     for (Arguments arguments(count, values); !arguments.Empty();) {

@@ -2,11 +2,13 @@
 #include <random>
 
 #include "engine/assets/resources.h"
+#include "engine/platform/allocator.h"
 #include "engine/platform/url.h"
 #include "engine/platform/window.h"
 #include "scenes/app.h"
 
 int main(int count, char** values) try {
+    Allocator::SetUp();
     AppOptions options;
     for (Arguments arguments(count, values); !arguments.Empty();) options.Read(arguments.Take(), arguments);
     if (options.help) {

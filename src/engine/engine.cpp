@@ -1,7 +1,5 @@
 #include "engine/engine.h"
 
-#include <malloc.h>
-
 #include <chrono>
 
 #include "engine/net/http.h"
@@ -21,12 +19,6 @@
 #include "engine/ui/view.h"
 
 Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
-#ifdef M_ARENA_MAX
-    // Otherwise each thread that allocates gets a heap of its own, and what one paints and another frees
-    // leaves those heaps holey for good: resident memory crept by a megabyte or more an hour of play. The
-    // workers allocate little and the frames nothing, so one heap costs no waiting.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     ProcessState::StartAll();
     Device::Open(options.dataFolder, options.editor);
     Preferences::Load();

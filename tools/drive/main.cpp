@@ -5,6 +5,7 @@
 
 #include "drive/driver.h"
 #include "engine/audio/sound_file.h"
+#include "engine/platform/allocator.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "scenes/app.h"
@@ -72,6 +73,7 @@ int Play(std::istream& script, Driver& driver) {
 }  // namespace
 
 int main(int count, char** values) try {
+    Allocator::SetUp();
     const DriveOptions options = ReadOptions({count, values});
     if (options.app.help) {
         std::cout << "Usage: bopplet-drive [options] SCRIPT|-\n\n"

@@ -223,6 +223,10 @@ void Audio::SetRecorder(std::function<void(std::span<const float>)> recorder) {
     audio.recorder = std::move(recorder);
 }
 
+std::size_t Audio::DecodedBytes() {
+    return audio.speaker ? audio.speaker->DecodedBytes() : 0;
+}
+
 void Audio::Open(AudioOutput output) {
     AudioMixer::Main().Reset();
     audio.output = output;

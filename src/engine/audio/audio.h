@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <span>
 
@@ -25,6 +26,8 @@ bool IsHeld();
 
 // With loopback output, gets each frame's sound: left and right samples in turn, full scale at 1.
 void SetRecorder(std::function<void(std::span<const float>)> recorder);
+// What the decoded sounds take in memory.
+std::size_t DecodedBytes();
 
 // For the engine's frame loop.
 void Open(AudioOutput output);

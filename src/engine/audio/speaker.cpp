@@ -226,6 +226,12 @@ void Speaker::Tidy(double seconds) {
     state_->now += std::min(seconds, kFadeOutSeconds / 3);
 }
 
+std::size_t Speaker::DecodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, buffer] : state_->buffers) bytes += buffer.ready ? buffer.bytes : 0;
+    return bytes;
+}
+
 void Speaker::Render(std::span<float> stereo) {
     if (!state_->context) return;
     alcRenderSamplesSOFT(state_->device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,8 @@ public:
     void Tidy(double seconds);
     // Loopback only.
     void Render(std::span<float> stereo);
+    // What the decoded clips take, played or idle.
+    std::size_t DecodedBytes() const;
 
 private:
     struct State;
