@@ -2,11 +2,11 @@
 
 #include <sys/wait.h>
 
-#include <filesystem>
 
 #include "engine/platform/files.h"
 #include "remote_config/file_changer.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -62,10 +62,12 @@ TEST_F(GeneratorTest, AFailureIsAnErrorAndLeavesTheFileAsItWas) {
         EXPECT_EQ(Files::Read(path), broken);
     }
 
-    // A folder in the draft's place makes the write fail.
+    // A full disk makes the write fail.
     Files::Write(path, checkedIn);
-    std::filesystem::create_directory(path + ".tmp");
-    EXPECT_EQ(Run(), 1);
+    {
+        const FullDisk full;
+        EXPECT_EQ(Run(), 1);
+    }
     EXPECT_EQ(Files::Read(path), checkedIn);
 }
 
