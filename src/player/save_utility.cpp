@@ -1,7 +1,6 @@
 #include "player/save_utility.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -34,19 +33,6 @@ Json Decode(const std::string& bytes) {
     return Json::Parse(SaveFile::ByteToString(bytes)).At("value");
 }
 
-// Files::ReadOwn, but for a folder, which it would set aside over what an earlier damage left there; and a
-// link that leads round in a loop is no file either.
-std::optional<std::string> ReadOwn(const std::string& path) {
-    std::error_code unknown;
-    if (std::filesystem::is_directory(path, unknown)) throw Files::Unfit(path + " is a folder");
-    try {
-        return Files::ReadOwn(path);
-    } catch (const std::system_error& error) {
-        if (error.code() == std::errc::too_many_symbolic_link_levels) throw Files::Unfit(error.what());
-        throw;
-    }
-}
-
 // What was set aside takes the place of what is there, and that goes aside in its stead: at once where the
 // file system can swap them, else a copy of what was set aside, where no folder stands in the way.
 void BringBack(const std::string& path, const std::string& earlier,
@@ -72,15 +58,13 @@ std::optional<std::string> WriteNow(const Held& save) {
 }
 
 // How many saves of the data folder read as sound under an identifier: the device asks when its copies
-// disagree. Nothing is moved meanwhile, not even a folder in a save's place.
+// disagree. Nothing is moved meanwhile.
 int SoundSavesUnder(const std::string& id) {
     int sound = 0;
     for (const eData key : EnumValues<eData>()) {
-        const std::string path = SaveFile::PathOf(key, id);
-        std::error_code unreachable;
-        if (key == eData::None || !std::filesystem::is_regular_file(path, unreachable)) continue;
+        if (key == eData::None) continue;
         try {
-            const std::optional<std::string> bytes = Files::ReadOwn(path);
+            const std::optional<std::string> bytes = Files::ReadOwn(SaveFile::PathOf(key, id));
             if (bytes && Json::Parse(SaveFile::ToByte(*bytes, id)).Find("value")) ++sound;
         } catch (const std::exception&) {
             // Then it is not among them.
@@ -160,7 +144,7 @@ void SaveFile::Read(eData filename, const Json& fallback, const std::function<vo
     Fault fault = Fault::Missing;
     std::string failure;
     try {
-        bytes = ReadOwn(path);
+        bytes = Files::ReadOwn(path);
         if (bytes) return take(Decode(*bytes));
     } catch (const JsonError& error) {
         fault = Fault::Damaged;
@@ -178,7 +162,7 @@ void SaveFile::Read(eData filename, const Json& fallback, const std::function<vo
     const std::string aside = path + std::string(Files::kSetAside);
     std::optional<std::string> earlier;
     try {
-        earlier = ReadOwn(aside);
+        earlier = Files::ReadOwn(aside);
         if (earlier) take(Decode(*earlier));
     } catch (const std::system_error&) {
         // Unread, it may be sound: it stays, and so does what would take its place.

@@ -108,6 +108,17 @@ TEST_F(DataFolderTest, WhatIsNoFileIsDamaged) {
     Files::Write(path, "four");
     EXPECT_EQ(Files::ReadOwn(path, 4), "four");
     EXPECT_THROW(Files::ReadOwn(path, 3), Files::Unfit);
+
+    // A read moves nothing: a folder stays until a write needs its place. A link round in a loop is no file.
+    const std::string folder = options.dataFolder + "/folder", loop = options.dataFolder + "/loop";
+    std::filesystem::create_directories(folder + "/inside");
+    EXPECT_THROW(Files::ReadOwn(folder), Files::Unfit);
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inside"));
+    Files::Write(folder, "file");
+    EXPECT_EQ(Files::Read(folder), "file");
+    EXPECT_TRUE(std::filesystem::is_directory(folder + std::string(Files::kSetAside) + "/inside"));
+    std::filesystem::create_symlink("loop", loop);
+    EXPECT_THROW(Files::ReadOwn(loop), Files::Unfit);
 }
 
 TEST_F(DataFolderTest, AWriteWaitsForTheFileAndThenForItsFolder) {

@@ -79,7 +79,6 @@ Place Look(const std::string& path, bool copy) {
     if (!place.present) return place;
     std::string damage;
     try {
-        if (S_ISDIR(status.st_mode)) throw Files::Unfit(path + " is no regular file");
         place.text = Files::ReadOwn(path, 1024);
         if (!place.text) throw Files::Unfit(path + " leads nowhere");
         if (!place.Sound()) damage = path + " holds no identifier";

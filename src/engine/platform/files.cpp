@@ -110,7 +110,8 @@ OpenFile OpenRegular(const std::string& path, int flags) {
         if (!S_ISREG(file.Status().st_mode)) throw Unfit(path + " is no regular file");
         return file;
     } catch (const std::system_error& error) {
-        if (error.code() != std::errc::is_a_directory && error.code() != std::errc::no_such_device_or_address)
+        if (error.code() != std::errc::is_a_directory && error.code() != std::errc::no_such_device_or_address &&
+            error.code() != std::errc::too_many_symbolic_link_levels)
             throw;
         throw Unfit(path + " is no regular file");
     }
@@ -143,17 +144,8 @@ std::string Read(const std::string& path) {
 
 std::optional<std::string> ReadOwn(const std::string& path, std::size_t maxBytes) {
     if (!Exists(path) && errno == ENOENT) return std::nullopt;
-    OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    const struct stat status = file.Status();
-    if (S_ISDIR(status.st_mode)) {
-        try {
-            SetAside(path);
-        } catch (const std::system_error&) {
-            // Then the write in its place fails, and tells.
-        }
-    }
-    if (!S_ISREG(status.st_mode)) throw Unfit(path + " is no regular file");
-    if (static_cast<std::size_t>(status.st_size) > maxBytes) file.TooLarge(maxBytes);
+    OpenFile file = OpenRegular(path, O_RDONLY);
+    if (static_cast<std::size_t>(file.Status().st_size) > maxBytes) file.TooLarge(maxBytes);
     return file.ReadAll(maxBytes);
 }
 
@@ -166,7 +158,12 @@ void Write(const std::string& path, std::string_view content, Sync sync) {
         file.WriteAll(content);
         if (sync == Sync::Wait) file.Sync();
         file.Close();
-        if (rename(draft.c_str(), path.c_str()) != 0) Fail(path);
+        if (rename(draft.c_str(), path.c_str()) != 0) {
+            // No rename replaces a folder: it goes aside.
+            if (errno != EISDIR) Fail(path);
+            SetAside(path);
+            if (rename(draft.c_str(), path.c_str()) != 0) Fail(path);
+        }
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;

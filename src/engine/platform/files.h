@@ -25,12 +25,12 @@ bool Exists(const std::string& path);
 std::optional<std::string> ReadIfExists(const std::string& path);
 std::string Read(const std::string& path);
 // A file that the game keeps, in the data folder: nothing when there is none. Without waiting for a FIFO or a
-// device, anything but a regular file of up to maxBytes is Unfit. A folder in its place is set aside, since
-// no rename could replace it.
+// device, anything but a regular file of up to maxBytes is Unfit, a link that leads round in a loop too.
 std::optional<std::string> ReadOwn(const std::string& path, std::size_t maxBytes = kMaxOwnBytes);
 // Whatever happens meanwhile, the file is left with its old content or the new. Without the wait for the
 // disk, a power cut is the exception: that is for what can be made again. Once the new content is in place,
-// nothing more is thrown: a folder that cannot be synced is only logged.
+// nothing more is thrown: a folder that cannot be synced is only logged. A folder in the file's place is set
+// aside.
 enum class Sync { Wait, Skip };
 void Write(const std::string& path, std::string_view content, Sync sync = Sync::Wait);
 // Tells of each wait for the disk, with the file or folder waited for, for as long as it lives. For tests;

@@ -45,10 +45,9 @@ void Load() {
     try {
         if (const auto text = Files::ReadOwn(Path())) values = Json::Parse(*text).AsMembers();
     } catch (const std::system_error& error) {
-        // A link that leads round in a loop is no file, and can be replaced.
-        unread = error.code() != std::errc::too_many_symbolic_link_levels;
-        Log::Error("The preferences cannot be read{}: {}",
-                   unread ? ", and are kept as they are until the next start" : "", error.what());
+        unread = true;
+        Log::Error("The preferences cannot be read, and are kept as they are until the next start: {}",
+                   error.what());
     } catch (const std::exception& error) {
         Log::Error("The preferences cannot be read: {}", error.what());
     }
