@@ -17,16 +17,6 @@
 using testing::HasSubstr;
 using testing::Not;
 
-namespace {
-
-int Count(const std::string& text, std::string_view word) {
-    int count = 0;
-    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-    return count;
-}
-
-}  // namespace
-
 class HomePlayTest : public PlayTest {
 protected:
     // What is on screen after the script.

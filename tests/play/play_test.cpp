@@ -85,3 +85,9 @@ std::vector<float> PlayTest::Recording(const std::string& file) const {
     for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = (stereo[2 * i] + stereo[2 * i + 1]) / 2;
     return mono;
 }
+
+int Count(const std::string& text, std::string_view word) {
+    int count = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+    return count;
+}

@@ -10,9 +10,11 @@
 
 // Runs the real bopplet-drive. All runs of one test share a data folder, like starts of one installed game.
 class PlayTest : public testing::Test {
-protected:
+public:
     using Options = std::vector<std::string>;
     using Variables = std::vector<std::pair<std::string, std::string>>;
+
+protected:
 
     struct Outcome {
         int status = -1;  // 128 and up for a signal
@@ -52,3 +54,6 @@ protected:
 private:
     std::string folder_;
 };
+
+// How often the word stands in the text, such as a label in a tree.
+int Count(const std::string& text, std::string_view word);

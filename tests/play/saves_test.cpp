@@ -11,12 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Count(const std::string& text, std::string_view word) {
-    int count = 0;
-    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-    return count;
-}
-
 // What a player has made that a damage could cost them.
 struct Progress {
     // Their own mixes, beside the one that every player starts with.
@@ -31,8 +25,7 @@ struct Progress {
     }
 };
 
-// Over the game's environment.
-using Variables = std::vector<std::pair<std::string, std::string>>;
+using Variables = PlayTest::Variables;
 
 // A start on which the player sends the app away and back.
 constexpr const char* kDamagedStart = "until HomeMenu\nwait 1\nfocus off\nfocus on\nwait 1\n";
