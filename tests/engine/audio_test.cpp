@@ -13,7 +13,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_file.h"
+#include "engine/audio/speaker.h"
 #include "engine/platform/files.h"
+#include "engine/routine/threads.h"
 #include "engine/routine/time.h"
 #include "support/engine_test.h"
 #include "support/own_process.h"
@@ -257,6 +259,64 @@ TEST_F(AudioTest, ADamagedClipHoldsUpNothing) {
     EXPECT_NEAR(SettledLevel(), 0.5f, 0.01f);
     EXPECT_FALSE(damaged.IsPlaying());
     EXPECT_GT(Logged("Unreadable sound"), 0);
+}
+
+// The sound library's side on its own, with a budget of a few seconds of sound.
+class SpeakerBudgetTest : public AudioTest {
+protected:
+    static constexpr std::size_t kSecond = kRate * 2 * sizeof(std::int16_t);
+
+    SpeakerBudgetTest() { options.audio = AudioOutput::Silent; }
+
+    // As a frame would: asked for, then tidied once it is decoded.
+    void Want(AudioClip clip) {
+        while (!speaker.Prepare(clip)) Worker::SettleAll();
+        speaker.Tidy(0.02);
+    }
+
+    // Whether the clip is still decoded, which asking for it again tells at once. Asked only of a clip that should
+    // be, since one that is not would be decoded anew.
+    bool Kept(AudioClip clip) { return speaker.Prepare(clip); }
+
+    AudioClip Silence(double seconds) {
+        return MakeClip(seconds, [](int) { return 0.f; });
+    }
+
+    Speaker speaker{true, 5 * kSecond + kSecond / 2};
+};
+
+TEST_F(SpeakerBudgetTest, TheDecodedClipsKeepToOneSizeWhateverPlays) {
+    const AudioClip music = Silence(2);
+    std::vector<AudioClip> loops;
+    for (int i = 0; i < 6; ++i) loops.push_back(Silence(1));
+    std::vector<AudioClip> taps;
+    for (int i = 0; i < 4; ++i) taps.push_back(Silence(0.25));
+
+    Want(music);
+    for (const AudioClip& loop : loops) {
+        Want(loop);
+        EXPECT_LE(speaker.DecodedBytes(), 5 * kSecond + kSecond / 2);
+    }
+    // A loop took the place of the oldest loop each time, and the music, longer than any, stayed.
+    EXPECT_EQ(speaker.DecodedBytes(), 5 * kSecond);
+    EXPECT_TRUE(Kept(music));
+
+    // Short sounds push out only short ones.
+    for (const AudioClip& tap : taps) Want(tap);
+    EXPECT_EQ(speaker.DecodedBytes(), 5 * kSecond + kSecond / 2);
+    EXPECT_TRUE(Kept(music));
+    EXPECT_TRUE(Kept(loops[5]) && Kept(loops[4]));
+
+    // What plays stays, and the idle make room for what joins it.
+    for (const AudioClip& loop : {loops[4], loops[5]}) speaker.Cue(loop, 0, false, {.loop = true});
+    speaker.StartCued();
+    for (const AudioClip& loop : {loops[1], loops[2], loops[3]}) {
+        Want(loop);
+        EXPECT_LE(speaker.DecodedBytes(), 5 * kSecond + kSecond / 2);
+        EXPECT_TRUE(Kept(loops[4]) && Kept(loops[5]));
+    }
+    // Each took the place of the idle loop, not of the short sounds.
+    EXPECT_EQ(speaker.DecodedBytes(), 5 * kSecond + kSecond / 2);
 }
 
 // Against a real sound server, stopped and started again as when it is restarted or a speaker drops out.

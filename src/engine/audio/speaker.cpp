@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #define AL_ALEXT_PROTOTYPES
@@ -22,8 +24,6 @@ namespace {
 
 // A change of gain is spread over the library's next mix; this outlasts the longest.
 constexpr double kFadeOutSeconds = 0.15;
-// Decoded clips that nothing plays are kept up to this size: a stage's worth of loops.
-constexpr std::size_t kIdleBudgetBytes = 14 << 20;
 
 // A clip's samples. The decoder fills in the first three members and then sets `ready`.
 struct Buffer {
@@ -33,6 +33,7 @@ struct Buffer {
     std::atomic<bool> ready = false;
     int voices = 0;
     double lastWanted = 0;
+    std::optional<double> arrived;  // when it was first counted towards the budget
 };
 
 // Always to stereo, which reaches the output unpanned and so at the level it was made at.
@@ -87,6 +88,7 @@ struct Speaker::State {
     ALCcontext* context = nullptr;
     bool tellsLoss = false;
     std::atomic<bool> settled = false;
+    std::size_t budgetBytes = 0;
 
     std::map<std::string, Buffer> buffers;
     std::map<Voice, Playing> voices;
@@ -106,23 +108,43 @@ struct Speaker::State {
         settled = true;
     }
 
-    void ForgetOldestIfOverBudget() {
-        std::size_t idleBytes = 0;
-        auto oldest = buffers.end();
+    // Makes room for the clips decoded since the last call, out of the idle ones no longer than they are, those
+    // wanted longest ago first.
+    void KeepToBudget() {
+        std::size_t total = 0;
+        std::size_t arriving = 0;
+        for (auto& [path, buffer] : buffers) {
+            if (!buffer.ready) continue;
+            total += buffer.bytes;
+            if (buffer.arrived) continue;
+            buffer.arrived = now;
+            arriving = std::max(arriving, buffer.bytes);
+        }
+        if (total <= budgetBytes || arriving == 0) return;
+        std::vector<std::map<std::string, Buffer>::iterator> idle;
         for (auto each = buffers.begin(); each != buffers.end(); ++each) {
             const Buffer& buffer = each->second;
             // One wanted just now is waiting for the rest of its batch.
-            if (!buffer.ready || buffer.name == 0 || buffer.voices > 0 || buffer.lastWanted == now) continue;
-            idleBytes += buffer.bytes;
-            if (oldest == buffers.end() || buffer.lastWanted < oldest->second.lastWanted) oldest = each;
+            if (buffer.ready && buffer.name != 0 && buffer.voices == 0 && buffer.lastWanted != now &&
+                buffer.arrived != now && buffer.bytes <= arriving)
+                idle.push_back(each);
         }
-        if (idleBytes <= kIdleBudgetBytes) return;
-        alDeleteBuffers(1, &oldest->second.name);
-        buffers.erase(oldest);
+        // Those as long as the one that needs room first: then a loop takes the place of a loop, and the short
+        // sounds, once all are decoded, stay.
+        std::ranges::sort(idle, {}, [arriving](const auto& each) {
+            return std::pair(each->second.bytes != arriving, each->second.lastWanted);
+        });
+        for (const auto& each : idle) {
+            if (total <= budgetBytes) break;
+            total -= each->second.bytes;
+            alDeleteBuffers(1, &each->second.name);
+            buffers.erase(each);
+        }
     }
 };
 
-Speaker::Speaker(bool loopback) : state_(std::make_unique<State>()) {
+Speaker::Speaker(bool loopback, std::size_t budgetBytes) : state_(std::make_unique<State>()) {
+    state_->budgetBytes = budgetBytes;
     if (loopback) {
         setenv("ALSOFT_DRIVERS", "null", 0);  // or the library would still call on the sound server
         state_->Connect(alcLoopbackOpenDeviceSOFT(nullptr),
@@ -213,7 +235,7 @@ void Speaker::Release(Voice voice) {
 }
 
 void Speaker::Tidy(double seconds) {
-    state_->ForgetOldestIfOverBudget();
+    state_->KeepToBudget();
     std::erase_if(state_->voices, [this](const auto& entry) {
         const auto& [voice, playing] = entry;
         if (!playing.fadedAt || *playing.fadedAt > state_->now) return false;

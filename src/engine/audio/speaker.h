@@ -22,8 +22,14 @@ public:
     // Gone: it was there and has been unplugged, or its sound server has stopped.
     enum class Link { Opening, Open, Missing, Gone };
 
+    // Decoded clips, played or idle, are kept up to this size: the music, every short sound and a full stage's
+    // loops with room to spare. A clip makes room only by pushing out idle ones no longer than itself, those of its
+    // own length and wanted longest ago first. Once the budget is reached the sounds keep to one size: a loop takes
+    // the place of a loop, and the music, the longest, is decoded once.
+    static constexpr std::size_t kBudgetBytes = 30 << 20;
+
     // A device is opened in the background. Without one no voice is ever given.
-    explicit Speaker(bool loopback);
+    explicit Speaker(bool loopback, std::size_t budgetBytes = kBudgetBytes);
     ~Speaker();
 
     // Asks the library, so once a second is often enough.
@@ -42,7 +48,7 @@ public:
     // Fades the voice out and takes it back.
     void Release(Voice voice);
 
-    // Once a frame: stops the voices that have faded and forgets clips beyond the memory budget.
+    // Once a frame: stops the voices that have faded and makes room within the budget for the clips just decoded.
     void Tidy(double seconds);
     // Loopback only.
     void Render(std::span<float> stereo);
