@@ -67,6 +67,25 @@ TEST(JsonTest, WritesAnObjectOfManyMembersAsFastAsItsText) {
     EXPECT_EQ(Json::Parse(R"({"a":1,"b":{"c":2,"c":3},"a":4})").Dump(), R"({"a":4,"b":{"c":3}})");
 }
 
+TEST(JsonTest, WritesEscapesBrokenTextAndOddNumbersAsTheLibraryDoes) {
+    const std::pair<Json, std::string_view> cases[] = {
+        {"plain ~ text", R"("plain ~ text")"},
+        {"\"\\/\b\f\n\r\t\x01\x1f\x7f", "\"\\\"\\\\/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\""},
+        {"\xff\xc3(é", "\"\xef\xbf\xbd\xef\xbf\xbd(é\""},
+        {INT64_MIN, "-9223372036854775808"},
+        {0.0, "0.0"},
+        {-0.0, "-0.0"},
+        {1e16, "1e+16"},
+        {1.5e-7, "1.5e-07"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {std::nan(""), "null"},
+        {Json(), "null"},
+        {Json::Array{true, false, Json::Members()}, "[true,false,{}]"},
+        {Json::Members{{"\n", Json::Array()}}, R"({"\n":[]})"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.Dump(), text);
+}
+
 using DataFolderTest = EngineTest;
 
 TEST_F(DataFolderTest, IdentifierAndPreferencesSurviveARestart) {
@@ -78,6 +97,19 @@ TEST_F(DataFolderTest, IdentifierAndPreferencesSurviveARestart) {
     EXPECT_EQ(Preferences::GetInt("count"), 3);
     EXPECT_EQ(Preferences::GetString("word"), "three");
     EXPECT_EQ(Preferences::GetInt("word", -1), -1);
+}
+
+// A name that the file repeats reads as its last value, and what is set in its place is what the next start
+// reads.
+TEST_F(DataFolderTest, APreferenceThatTheFileNamesTwiceKeepsWhatIsSet) {
+    Files::Write(options.dataFolder + "/preferences.json", R"({"count":1,"word":"one","count":2})");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+    Preferences::SetInt("count", 3);
+    Preferences::Save();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Files::Read(options.dataFolder + "/preferences.json"), R"({"count":3,"word":"one"})");
 }
 
 TEST_F(DataFolderTest, DamagedFilesAreReplaced) {

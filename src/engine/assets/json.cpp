@@ -1,8 +1,10 @@
 #include "engine/assets/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -79,38 +81,83 @@ private:
     std::vector<Container> open_;
 };
 
-Document ToDocument(const Json& json);
-
-// Appended, since inserting by name searches the object each time. Only a parsed text can name a member
-// twice; then, as an insert would, the last value takes the first one's place.
-void AddMembers(Document::object_t& object, const Json::Members& members) {
-    object.reserve(members.size());
-    std::unordered_map<std::string_view, std::size_t> places;
-    places.reserve(members.size());
-    for (const auto& [name, member] : members) {
-        const auto [place, isNew] = places.try_emplace(name, object.size());
-        if (isNew) {
-            object.emplace_back(name, ToDocument(member));
-        } else {
-            (object.begin() + place->second)->second = ToDocument(member);
+// Whether a name comes twice. A few members are searched one by one, which allocates nothing.
+bool NamesRepeat(const Json::Members& members) {
+    constexpr std::size_t kFew = 16;
+    if (members.size() <= kFew) {
+        for (auto member = members.begin(); member != members.end(); ++member) {
+            if (std::any_of(members.begin(), member,
+                            [&](const auto& before) { return before.first == member->first; }))
+                return true;
         }
+        return false;
     }
+    std::unordered_set<std::string_view> names;
+    names.reserve(members.size());
+    return !std::ranges::all_of(members,
+                                [&](const auto& member) { return names.insert(member.first).second; });
 }
 
-Document ToDocument(const Json& json) {
-    if (json.IsBool()) return json.AsBool();
-    if (json.IsInteger()) return json.AsInteger();
-    if (json.IsNumber()) return json.AsDouble();
-    if (json.IsString()) return json.AsString();
-    Document document;
-    if (json.IsArray()) {
-        document = Document::array();
-        for (const Json& element : json.AsArray()) document.push_back(ToDocument(element));
-    } else if (json.IsObject()) {
-        document = Document::object();
-        AddMembers(document.get_ref<Document::object_t&>(), json.AsMembers());
+// A name given twice, as only a text should, keeps its first place and takes its last value.
+void MergeRepeats(Json::Members& members) {
+    if (!NamesRepeat(members)) return;
+    Json::Members merged;
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (auto& [name, member] : members) {
+        const auto [place, isNew] = places.try_emplace(name, merged.size());
+        if (isNew) {
+            merged.emplace_back(name, std::move(member));
+        } else {
+            merged[place->second].second = std::move(member);
+        }
     }
-    return document;
+    members = std::move(merged);
+}
+
+// The library's escapes, its replacement of broken UTF-8 and its shortest form of a double.
+void AppendByLibrary(std::string& text, const Document& value) {
+    text += value.dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
+void AppendString(std::string& text, const std::string& value) {
+    if (!std::ranges::all_of(value, [](char c) { return c >= ' ' && c < 0x7f && c != '"' && c != '\\'; }))
+        return AppendByLibrary(text, value);
+    text += '"';
+    text += value;
+    text += '"';
+}
+
+// Straight into the text, as the library would write it: building the library's document first copied every
+// member, and an object of many members took milliseconds.
+void Append(std::string& text, const Json& json) {
+    if (json.IsNull()) {
+        text += "null";
+    } else if (json.IsBool()) {
+        text += json.AsBool() ? "true" : "false";
+    } else if (json.IsInteger()) {
+        char digits[24];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, json.AsInteger()).ptr);
+    } else if (json.IsNumber()) {
+        AppendByLibrary(text, json.AsDouble());
+    } else if (json.IsString()) {
+        AppendString(text, json.AsString());
+    } else if (json.IsArray()) {
+        text += '[';
+        for (const Json& element : json.AsArray()) {
+            if (&element != json.AsArray().data()) text += ',';
+            Append(text, element);
+        }
+        text += ']';
+    } else {
+        text += '{';
+        for (const auto& [name, member] : json.AsMembers()) {
+            if (&name != &json.AsMembers().front().first) text += ',';
+            AppendString(text, name);
+            text += ':';
+            Append(text, member);
+        }
+        text += '}';
+    }
 }
 
 }  // namespace
@@ -124,7 +171,9 @@ Json::Json(double value) : value_(value) {}
 Json::Json(std::string value) : value_(std::move(value)) {}
 Json::Json(const char* value) : value_(std::string(value)) {}
 Json::Json(Array value) : value_(std::move(value)) {}
-Json::Json(Members value) : value_(std::move(value)) {}
+Json::Json(Members value) : value_(std::move(value)) {
+    MergeRepeats(std::get<Members>(value_));
+}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json::~Json() = default;
@@ -141,7 +190,9 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::string Json::Dump() const {
-    return ToDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+    std::string text;
+    Append(text, *this);
+    return text;
 }
 
 bool Json::IsNull() const {

@@ -36,6 +36,7 @@ public:
     Json(std::string value);
     Json(const char* value);
     Json(Array value);
+    // A name given twice keeps its first place and its last value, as a text's does.
     Json(Members value);
     Json(const Json&);
     Json(Json&&) noexcept;
