@@ -62,6 +62,15 @@ void AudioManager::PlayMusic(eMusicName filename, bool loop) {
     speaker->loop = loop;
 }
 
+// Card and button sounds ring on for up to a second, so taps in quick succession would heap them up
+// past full scale. A tap's sound takes over from what earlier ones left ringing, as a game's interface does;
+// those that answer the same tap all begin.
+void AudioManager::Shot(AudioClip clip, float volume) {
+    if (!clip) return;
+    soundSpeaker()->FadeOutEarlierOneShots();
+    soundSpeaker()->PlayOneShot(clip, volume);
+}
+
 void AudioManager::ShotWithIndex(eSoundName filename, int index, float volume) {
     Shot(GetAudioClip(filename, index), volume);
 }

@@ -28,7 +28,7 @@ public:
     void ChangePitch(float pitch) { musicSpeaker()->pitch = pitch; }
 
     void Shot(eSoundName filename, float volume = 1) { Shot(GetAudioClip(filename), volume); }
-    void Shot(AudioClip clip, float volume = 1) { soundSpeaker()->PlayOneShot(clip, volume); }
+    void Shot(AudioClip clip, float volume = 1);
     void ShotWithIndex(eSoundName filename, int index = 0, float volume = 1);
     void StopSFX() { soundSpeaker()->Stop(); }
 
