@@ -110,6 +110,29 @@ TEST_F(LevelPlayTest, OneCharacterOnTheStageIsHeardAtHomesLevel) {
     EXPECT_NEAR(one, kLevel, 2);
 }
 
+// A child may hammer at the cards and at Next far faster than a hand need: each tap 2 to 8 frames after the
+// last, through three whole mixes, the song step's loops and the win's fanfare included. Every card and
+// button sound rings on for most of a second, so they must not heap up over one another.
+TEST_F(LevelPlayTest, TapsAsFastAsTheFramesGoNeverPassTheCeiling) {
+    PlayFile("first_mix");
+    std::string script = "until btnNext\n";
+    int tap = 0;
+    const auto next = [&](const std::string& button) {
+        // A tap takes two frames itself.
+        script += fmt::format("tap {}\nwait {}\n", button, (tap++ * 5 % 7) / 60.0);
+    };
+    for (int mix = 0; mix < 3; ++mix) {
+        for (int step = 0; step < 6; ++step) {
+            for (int card = 0; card < 2 + (mix + step) % 4; ++card)
+                next(fmt::format("btnSelect#{}", (tap * 3) % 4));
+            next("btnNext");
+        }
+        script += "tap btnOneMore\nuntil btnNext\n";
+    }
+    Play(script, {"--scene", "ModeMixMonter", "--wav", "taps.wav"});
+    EXPECT_LE(TruePeak(Samples(PathOf("taps.wav"))), kCeiling);
+}
+
 // How far the loudness of the last 3 s strays over a cycle of the band: EBU R128's short-term loudness, every
 // tenth of a second, from a cycle that repeats the one before it.
 double ShortTermSwing(std::span<const float> twoCycles) {
@@ -123,8 +146,8 @@ double ShortTermSwing(std::span<const float> twoCycles) {
     return most - least;
 }
 
-// A full stage stays at the phone's level, well under -12 LUFS, never passes the ceiling, and swings no more than
-// its seven loops summed plainly do: the band is turned down as a whole, and never pumps.
+// A full stage stays at the phone's level, well under -12 LUFS, never passes the ceiling, and swings no more
+// than its seven loops summed plainly do: the band is turned down as a whole, and never pumps.
 TEST_F(LevelPlayTest, AFullStageStaysUnderTheCeilingWithoutPumping) {
     const std::string script =
         Files::Read(BOPPLET_SCRIPTS "/full_stage.txt") + "wait 12\nstats\nwait 19.2\nstats\n";

@@ -53,5 +53,8 @@ void WinPopup::OnClickBtnMixBeat() {
 void WinPopup::LeaveAfterAd(std::function<void()> load) {
     API::Instance()->ShowFull(WhileAlive([load](bool) { load(); }),
                               AnalyticID::LocationTracking::game_beat_normal_home_select);
+    // The tune takes over from the fanfare and the new mix's song, rather than piling up on them.
+    if (fanfare) fanfare->StopAudioClip();
+    ManagerMixMonter::Instance()->StopBeat();
     AudioManager::Instance()->PlayMusic(eMusicName::BGM);
 }
