@@ -158,14 +158,18 @@ TEST_F(LevelPlayTest, AFullStageStaysUnderTheCeilingWithoutPumping) {
     EXPECT_NEAR(full, kLevel, 2);
     EXPECT_LE(TruePeak(Between("full.wav", 0, stage[1])), kCeiling);
 
-    // The seven that the script puts on the stage.
+    // The seven that the script puts on the stage. Their peaks leave room under the ceiling, so together they
+    // sound no smaller than the loudest of them alone.
     std::vector<float> plain;
+    double loudest = -100;
     for (const char* key : {"MarimboBeatHorror", "ThumpoBeatNormal", "WubbBeatNormal", "KeevaBeatNormal",
                             "SnixBeatNormal", "BrassicaBeatNormal", "TikkaBeatNormal"}) {
         const std::vector<float> loop = Samples(Resources::Path(fmt::format("audio/{}.ogg", key)));
+        loudest = std::max(loudest, Loudness(loop));
         plain.resize(2 * loop.size());
         for (std::size_t i = 0; i < plain.size(); ++i) plain[i] += loop[i % loop.size()];
     }
+    EXPECT_GE(full, loudest - 1);
     EXPECT_LE(ShortTermSwing(Between("full.wav", stage[0], stage[1])), ShortTermSwing(plain) + 1);
 }
 
