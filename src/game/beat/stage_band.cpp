@@ -26,7 +26,7 @@ struct Measured {
 
 struct Applied {
     float gain = 1;
-    std::uint64_t frame = 0;
+    std::optional<std::uint64_t> frame;
     bool sounding = false;
 };
 
