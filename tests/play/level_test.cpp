@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 #include <sstream>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -110,27 +111,30 @@ TEST_F(LevelPlayTest, OneCharacterOnTheStageIsHeardAtHomesLevel) {
     EXPECT_NEAR(one, kLevel, 2);
 }
 
-// A child may hammer at the cards and at Next far faster than a hand need: each tap 2 to 8 frames after the
-// last, through three whole mixes, the song step's loops and the win's fanfare included. Every card and
-// button sound rings on for most of a second, so they must not heap up over one another.
-TEST_F(LevelPlayTest, TapsAsFastAsTheFramesGoNeverPassTheCeiling) {
+// A child may hammer at the cards and at Next, as fast as the frames go or at a hand's pace, through three
+// whole mixes, the song step's loops and the win's fanfare included. Card and button sounds ring on for up to
+// a second, over the tune or the song, and must not heap up past the ceiling.
+TEST_F(LevelPlayTest, TapsThroughTheMixStepsNeverPassTheCeiling) {
     PlayFile("first_mix");
-    std::string script = "until btnNext\n";
-    int tap = 0;
-    const auto next = [&](const std::string& button) {
-        // A tap takes two frames itself.
-        script += fmt::format("tap {}\nwait {}\n", button, (tap++ * 5 % 7) / 60.0);
-    };
-    for (int mix = 0; mix < 3; ++mix) {
-        for (int step = 0; step < 6; ++step) {
-            for (int card = 0; card < 2 + (mix + step) % 4; ++card)
-                next(fmt::format("btnSelect#{}", (tap * 3) % 4));
-            next("btnNext");
+    // Frames from one tap to the next, less the two that a tap takes itself: 2 to 8, or 20 to 40.
+    for (const auto& [pace, least, most] : {std::tuple{"fast", 0, 6}, {"a hand's pace", 18, 38}}) {
+        std::string script = "until btnNext\n";
+        int tap = 0;
+        const auto next = [&](const std::string& button) {
+            const int frames = least + tap++ * 5 % (most - least + 1);
+            script += fmt::format("tap {}\nwait {}\n", button, frames / 60.0);
+        };
+        for (int mix = 0; mix < 3; ++mix) {
+            for (int step = 0; step < 6; ++step) {
+                for (int card = 0; card < 2 + (mix + step) % 4; ++card)
+                    next(fmt::format("btnSelect#{}", (tap * 3) % 4));
+                next("btnNext");
+            }
+            script += "tap btnOneMore\nuntil btnNext\n";
         }
-        script += "tap btnOneMore\nuntil btnNext\n";
+        Play(script, {"--scene", "ModeMixMonter", "--wav", "taps.wav"});
+        EXPECT_LE(TruePeak(Samples(PathOf("taps.wav"))), kCeiling) << pace;
     }
-    Play(script, {"--scene", "ModeMixMonter", "--wav", "taps.wav"});
-    EXPECT_LE(TruePeak(Samples(PathOf("taps.wav"))), kCeiling);
 }
 
 // How far the loudness of the last 3 s strays over a cycle of the band: EBU R128's short-term loudness, every

@@ -30,9 +30,21 @@ void WinPopup::OnStart() {
     btnOneMore->SetInteractable(false);
 }
 
+// The new mix's song plays on under the fanfare, and gives way to it as the tune does to a tap.
+void WinPopup::OnEnable() {
+    if (AudioSource* song = MixSong()) AudioManager::GiveWay(*song);
+}
+
 void WinPopup::OnUpdate() {
     Transform& light = efflight->GetTransform();
     light.SetRotation(light.Rotation() + kLightDegreesPerSecond * Time::Delta());
+    AudioSource* song = MixSong();
+    if (song && !(fanfare && fanfare->IsPlaying())) AudioManager::ComeBack(*song);
+}
+
+AudioSource* WinPopup::MixSong() {
+    const Ref<ManagerMixMonter> mix = ManagerMixMonter::Instance();
+    return mix && mix->audioObjectController ? mix->audioObjectController->audioSource.Get() : nullptr;
 }
 
 void WinPopup::OnClickBtnOneMore() {

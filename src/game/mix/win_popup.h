@@ -18,9 +18,11 @@ public:
     void OnClickBtnOneMore();
     void OnClickBtnMixBeat();
 
+    void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
 
 private:
+    static AudioSource* MixSong();
     void LeaveAfterAd(std::function<void()> load);
 };

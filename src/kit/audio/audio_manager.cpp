@@ -5,10 +5,16 @@
 #include "core/utility.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/log.h"
+#include "engine/routine/time.h"
 #include "player/game_data.h"
 
 namespace Vantrel::Audio {
 namespace {
+
+// A bed gives way by this factor, 4 dB, so that the peaks of the two together stay under -1 dBTP wherever on
+// it the sound falls; and it comes back over this long once the sound is over.
+constexpr float kBedUnderSound = 0.63f;
+constexpr float kBedReturnSeconds = 0.4f;
 
 template <class Row>
 std::vector<AudioClip> LoadClips(std::vector<Row> AudioTable::*list, const std::string& key) {
@@ -69,6 +75,19 @@ void AudioManager::Shot(AudioClip clip, float volume) {
     if (!clip) return;
     soundSpeaker()->FadeOutEarlierOneShots();
     soundSpeaker()->PlayOneShot(clip, volume);
+    GiveWay(*musicSpeaker());
+}
+
+void AudioManager::OnUpdate() {
+    if (!soundSpeaker()->IsPlaying()) ComeBack(*musicSpeaker());
+}
+
+void AudioManager::GiveWay(::AudioSource& bed) {
+    bed.gain = std::min(bed.gain, kBedUnderSound);
+}
+
+void AudioManager::ComeBack(::AudioSource& bed) {
+    bed.gain = std::min(1.f, bed.gain + (1 - kBedUnderSound) * Time::UnscaledDelta() / kBedReturnSeconds);
 }
 
 void AudioManager::ShotWithIndex(eSoundName filename, int index, float volume) {
