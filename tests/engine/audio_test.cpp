@@ -217,6 +217,23 @@ TEST_F(AudioTest, GroupsAndTheListenerScaleTheLevelAndOneShotsAddUp) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+// What rings on from earlier frames gives way; what was asked for in this one begins.
+TEST_F(AudioTest, EarlierOneShotsFadeOutForANewOne) {
+    const AudioClip tone = Tone();
+    AudioSource& source = SpawnWith<AudioSource>();
+    source.PlayOneShot(tone);
+    source.PlayOneShot(tone, 0.5f);
+    RunFrames(2);
+    heard.clear();
+    source.PlayOneShot(tone, 0.2f);
+    source.FadeOutEarlierOneShots();
+    EXPECT_NEAR(SettledLevel(), 0.1f, 0.002f);
+    // The new one begins on a crest of 0.1; the two before fade from 0.75.
+    EXPECT_LT(LargestStep(), 0.11f);
+    source.FadeOutEarlierOneShots();
+    EXPECT_EQ(SettledLevel(), 0);
+}
+
 TEST_F(AudioTest, PitchSpeedsUpTheSound) {
     Looping(Tone()).pitch = 2;
     RunSeconds(1);

@@ -135,3 +135,28 @@ TEST_F(AudioManagerTest, AnObjectsLoopReplaysWhenShownAndFollowsTheBus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap's sound takes over from the one before, and the tune makes way for it until both are over.
+TEST_F(AudioManagerTest, TheTuneGivesWayToATapsSoundUntilItIsOver) {
+    AudioSource& music = *manager->musicSpeaker();
+    AudioSource& sounds = *manager->soundSpeaker();
+    manager->PlayMusic(eMusicName::BGM);
+    manager->Shot(eSoundName::StepComplete);
+    RunFrames();
+    EXPECT_NEAR(music.gain, 0.63f, 1e-3);
+    manager->Shot(eSoundName::ButtonClick);
+    RunFrames(14);
+    // The jingle is gone; the click is over in 0.2 s, and the tune takes 0.4 s to come back.
+    EXPECT_FALSE(sounds.IsPlaying());
+    EXPECT_LT(music.gain, 1);
+    RunSeconds(0.45);
+    EXPECT_EQ(music.gain, 1);
+
+    manager->Shot(eSoundName::None);
+    RunFrames();
+    EXPECT_EQ(music.gain, 1) << "a key without a sound leaves the tune alone";
+}
+
+}  // namespace

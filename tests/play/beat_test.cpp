@@ -10,12 +10,14 @@
 #include <fmt/ranges.h>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/mix_level.h"
 #include "engine/audio/sound_file.h"
 #include "engine/platform/files.h"
 #include "game/beat/stage_gain.h"
 #include "play/play_test.h"
 #include "player/audio_names.h"
 #include "player/type_mix_model.h"
+#include "support/loudness.h"
 
 namespace {
 
@@ -48,10 +50,17 @@ struct Likeness {
     double strays = 0;
 };
 
-// The stage turns a band down as a whole, by the gain for that many different loops.
+// The stage turns a band down as a whole, by the gain that its different loops played together call for.
+float GainOf(const Loops& loops) {
+    std::vector<std::string> paths;
+    for (const std::string& loop : std::set(loops.begin(), loops.end()))
+        paths.push_back(Resources::Path("audio/" + loop + ".ogg"));
+    return BoppletBeat::BandGain(MixLevel::Of(paths));
+}
+
 Likeness Compare(std::span<const float> sound, const Loops& loops) {
     std::vector<float> band = Band(loops);
-    const float gain = BoppletBeat::StageGain(static_cast<int>(std::set(loops.begin(), loops.end()).size()));
+    const float gain = GainOf(loops);
     for (float& sample : band) sample *= gain;
     Likeness likeness;
     int best = 0;
@@ -209,6 +218,9 @@ TEST_F(BeatPlayTest, SevenLoopsPlayAsOneAndFollowMuteAndSolo) {
     std::string script;
     for (const auto& [button, loops] : steps) script += "tap " + button + "\nwait 2\n";
     PlayFullStage(script, {"--wav", "stage.wav"});
+    // Each change of band is heard at once, and its level worked out afterwards: not a moment passes the
+    // ceiling.
+    EXPECT_LE(TruePeak(Stereo(PathOf("stage.wav"))), -1);
 
     const std::vector<float> sound = Recording("stage.wav");
     for (int i = 0; i < std::ssize(steps); ++i) {
@@ -262,12 +274,27 @@ TEST_F(BeatPlayTest, SevenRandomLoopsWithRepeatsStayClearOfFullScaleAndKeepTheir
 
         // The last three seconds lie within the second cycle, the first that all seven play in.
         PlayStage(FillStageWith(loops) + "wait 5\n", {"--wav", "stage.wav"});
-        EXPECT_LT(Peak(Stereo(PathOf("stage.wav"))), 0.99f);
+        EXPECT_LE(TruePeak(Stereo(PathOf("stage.wav"))), -1);
         const std::vector<float> sound = Recording("stage.wav");
         const Likeness likeness = Compare(std::span(sound).last(3 * kSecond), once);
         EXPECT_LT(likeness.unexplained, 1e-4);
         EXPECT_LT(likeness.strays, 0.5);
     }
+}
+
+// The seven of the cast with the highest peaks together: both loops of Snix, Bongle and Shusha, and
+// Brassica's spooky one. A band that the ceiling holds down is quieter than the phone's level, but never
+// louder than it.
+TEST_F(BeatPlayTest, TheLoudestSevenThatCanMeetStayUnderTheCeiling) {
+    const Loops loudest{"SnixBeatNormal",   "SnixBeatHorror",   "BongleBeatNormal",  "BongleBeatHorror",
+                        "ShushaBeatNormal", "ShushaBeatHorror", "BrassicaBeatHorror"};
+    PlayStage("until GameBeatMenu");
+    PlayStage(FillStageWith(loudest) + "wait 19.2\n", {"--wav", "stage.wav"});
+    const std::vector<float> stereo = Stereo(PathOf("stage.wav"));
+    EXPECT_LE(TruePeak(stereo), -1);
+    EXPECT_LT(Loudness(std::span(stereo).last(2 * 2 * kLoop)), -16);
+    const std::vector<float> sound = Recording("stage.wav");
+    EXPECT_LT(Compare(std::span(sound).last(3 * kSecond), loudest).strays, 0.5);
 }
 
 TEST_F(BeatPlayTest, ReplayClearsTheStageAndFreesTheCards) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 #include <sstream>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -110,6 +111,32 @@ TEST_F(LevelPlayTest, OneCharacterOnTheStageIsHeardAtHomesLevel) {
     EXPECT_NEAR(one, kLevel, 2);
 }
 
+// A child may hammer at the cards and at Next, as fast as the frames go or at a hand's pace, through three
+// whole mixes, the song step's loops and the win's fanfare included. Card and button sounds ring on for up to
+// a second, over the tune or the song, and must not heap up past the ceiling.
+TEST_F(LevelPlayTest, TapsThroughTheMixStepsNeverPassTheCeiling) {
+    PlayFile("first_mix");
+    // Frames from one tap to the next, less the two that a tap takes itself: 2 to 8, or 20 to 40.
+    for (const auto& [pace, least, most] : {std::tuple{"fast", 0, 6}, {"a hand's pace", 18, 38}}) {
+        std::string script = "until btnNext\n";
+        int tap = 0;
+        const auto next = [&](const std::string& button) {
+            const int frames = least + tap++ * 5 % (most - least + 1);
+            script += fmt::format("tap {}\nwait {}\n", button, frames / 60.0);
+        };
+        for (int mix = 0; mix < 3; ++mix) {
+            for (int step = 0; step < 6; ++step) {
+                for (int card = 0; card < 2 + (mix + step) % 4; ++card)
+                    next(fmt::format("btnSelect#{}", (tap * 3) % 4));
+                next("btnNext");
+            }
+            script += "tap btnOneMore\nuntil btnNext\n";
+        }
+        Play(script, {"--scene", "ModeMixMonter", "--wav", "taps.wav"});
+        EXPECT_LE(TruePeak(Samples(PathOf("taps.wav"))), kCeiling) << pace;
+    }
+}
+
 // How far the loudness of the last 3 s strays over a cycle of the band: EBU R128's short-term loudness, every
 // tenth of a second, from a cycle that repeats the one before it.
 double ShortTermSwing(std::span<const float> twoCycles) {
@@ -123,8 +150,8 @@ double ShortTermSwing(std::span<const float> twoCycles) {
     return most - least;
 }
 
-// A full stage stays at the phone's level, well under -12 LUFS, never passes the ceiling, and swings no more than
-// its seven loops summed plainly do: the band is turned down as a whole, and never pumps.
+// A full stage stays at the phone's level, well under -12 LUFS, never passes the ceiling, and swings no more
+// than its seven loops summed plainly do: the band is turned down as a whole, and never pumps.
 TEST_F(LevelPlayTest, AFullStageStaysUnderTheCeilingWithoutPumping) {
     const std::string script =
         Files::Read(BOPPLET_SCRIPTS "/full_stage.txt") + "wait 12\nstats\nwait 19.2\nstats\n";
@@ -135,14 +162,18 @@ TEST_F(LevelPlayTest, AFullStageStaysUnderTheCeilingWithoutPumping) {
     EXPECT_NEAR(full, kLevel, 2);
     EXPECT_LE(TruePeak(Between("full.wav", 0, stage[1])), kCeiling);
 
-    // The seven that the script puts on the stage.
+    // The seven that the script puts on the stage. Their peaks leave room under the ceiling, so together they
+    // sound no smaller than the loudest of them alone.
     std::vector<float> plain;
+    double loudest = -100;
     for (const char* key : {"MarimboBeatHorror", "ThumpoBeatNormal", "WubbBeatNormal", "KeevaBeatNormal",
                             "SnixBeatNormal", "BrassicaBeatNormal", "TikkaBeatNormal"}) {
         const std::vector<float> loop = Samples(Resources::Path(fmt::format("audio/{}.ogg", key)));
+        loudest = std::max(loudest, Loudness(loop));
         plain.resize(2 * loop.size());
         for (std::size_t i = 0; i < plain.size(); ++i) plain[i] += loop[i % loop.size()];
     }
+    EXPECT_GE(full, loudest - 1);
     EXPECT_LE(ShortTermSwing(Between("full.wav", stage[0], stage[1])), ShortTermSwing(plain) + 1);
 }
 

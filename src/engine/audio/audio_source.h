@@ -35,6 +35,8 @@ public:
     // From the clip's start. A loop that is within a moment of coming round anyway is not made to stumble.
     void Play();
     void PlayOneShot(AudioClip clip, float volumeScale = 1);
+    // Fades out the one-shots that are already heard. Those played in this frame go on.
+    void FadeOutEarlierOneShots();
     // These three act on the one-shots too.
     void Stop();
     void Pause();

@@ -7,7 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/beat/game_beat_menu.h"
-#include "game/beat/stage_gain.h"
+#include "game/beat/stage_band.h"
 #include "game/config/game_config.h"
 #include "game/config/skeleton_names.h"
 #include "game/start/scene_load_manager.h"
@@ -60,11 +60,13 @@ void Slot::OnStart() {
 }
 
 // The dance takes its time from the sound. By itself it would slip at each restart, and stop while muted.
-// An echo is silenced, and the band turned down as it fills, through the source's own gain, which leaves any
-// volume set on the slot alone.
+// An echo is silenced, and the band turned down to its level, through the source's own gain, which leaves any
+// volume set on the slot alone. The band that the next cycle brings is measured while this one plays.
 void Slot::OnLateUpdate() {
-    if (audioObjectController && audioObjectController->audioSource)
-        audioObjectController->audioSource->gain = EchoesAnother() ? 0 : StageGain(HeardLoops());
+    if (audioObjectController && audioObjectController->audioSource) {
+        StageLevel::Prepare(ComingBand());
+        audioObjectController->audioSource->gain = EchoesAnother() ? 0 : StageLevel::Gain(HeardBand());
+    }
     const float time = SongTime();
     if (time < 0) return;
     for (BodyPart* part : Parts().All()) {
@@ -100,11 +102,23 @@ bool Slot::IsHeard() const {
            !EchoesAnother();
 }
 
-int Slot::HeardLoops() {
-    int heard = 0;
-    for (const auto& [key, slot] : GameBeatMenu::Instance()->listCharacterBeatUIControl)
-        heard += slot && slot->IsHeard();
-    return heard;
+StageBand Slot::HeardBand() {
+    StageBand band;
+    for (const auto& [key, slot] : GameBeatMenu::Instance()->listCharacterBeatUIControl) {
+        if (slot && slot->IsHeard()) band.Add(slot->audioObjectController->audioSource->Clip());
+    }
+    return band;
+}
+
+// Each mix that is not muted, once the next cycle has started its loop.
+StageBand Slot::ComingBand() {
+    StageBand band;
+    for (const auto& [key, slot] : GameBeatMenu::Instance()->listCharacterBeatUIControl) {
+        if (slot && slot->HaveBeat() && !slot->isMute)
+            band.Add(AudioManager::Instance()->GetAudioClip(
+                slot->currentSelectBeatItemUI->typeMixModer.songname, 0));
+    }
+    return band;
 }
 
 void Slot::CheckSelectBeat(SelectBeatItemUIController* card) {

@@ -4,6 +4,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "game/beat/select_beat_item_ui_controller.h"
+#include "game/beat/stage_band.h"
 #include "kit/audio/audio_object_controller.h"
 
 namespace BoppletBeat {
@@ -95,7 +96,8 @@ private:
     bool EchoesAnother() const;
     // Playing, unmuted and no echo.
     bool IsHeard() const;
-    static int HeardLoops();
+    static StageBand HeardBand();
+    static StageBand ComingBand();
     void RaisePlainFigure();
     void TintFigures();
     void SetMute(bool mute);

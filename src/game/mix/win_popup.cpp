@@ -30,9 +30,21 @@ void WinPopup::OnStart() {
     btnOneMore->SetInteractable(false);
 }
 
+// The new mix's song plays on under the fanfare, and gives way to it as the tune does to a tap.
+void WinPopup::OnEnable() {
+    if (AudioSource* song = MixSong()) AudioManager::GiveWay(*song);
+}
+
 void WinPopup::OnUpdate() {
     Transform& light = efflight->GetTransform();
     light.SetRotation(light.Rotation() + kLightDegreesPerSecond * Time::Delta());
+    AudioSource* song = MixSong();
+    if (song && !(fanfare && fanfare->IsPlaying())) AudioManager::ComeBack(*song);
+}
+
+AudioSource* WinPopup::MixSong() {
+    const Ref<ManagerMixMonter> mix = ManagerMixMonter::Instance();
+    return mix && mix->audioObjectController ? mix->audioObjectController->audioSource.Get() : nullptr;
 }
 
 void WinPopup::OnClickBtnOneMore() {
@@ -53,5 +65,8 @@ void WinPopup::OnClickBtnMixBeat() {
 void WinPopup::LeaveAfterAd(std::function<void()> load) {
     API::Instance()->ShowFull(WhileAlive([load](bool) { load(); }),
                               AnalyticID::LocationTracking::game_beat_normal_home_select);
+    // The tune takes over from the fanfare and the new mix's song, rather than piling up on them.
+    if (fanfare) fanfare->StopAudioClip();
+    ManagerMixMonter::Instance()->StopBeat();
     AudioManager::Instance()->PlayMusic(eMusicName::BGM);
 }

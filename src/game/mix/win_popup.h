@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "kit/audio/audio_object_controller.h"
 
 class BodyManager;
 
@@ -11,13 +12,17 @@ public:
     Ref<Button> btnMixBeat;
     Ref<BodyManager> objCharacter;
     Ref<Object> efflight;
+    // Plays the win's jingle.
+    Ref<AudioObjectController> fanfare;
 
     void OnClickBtnOneMore();
     void OnClickBtnMixBeat();
 
+    void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
 
 private:
+    static AudioSource* MixSong();
     void LeaveAfterAd(std::function<void()> load);
 };

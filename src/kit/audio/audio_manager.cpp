@@ -5,10 +5,16 @@
 #include "core/utility.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/log.h"
+#include "engine/routine/time.h"
 #include "player/game_data.h"
 
 namespace Vantrel::Audio {
 namespace {
+
+// A bed gives way by this factor, 4 dB, so that the peaks of the two together stay under -1 dBTP wherever on
+// it the sound falls; and it comes back over this long once the sound is over.
+constexpr float kBedUnderSound = 0.63f;
+constexpr float kBedReturnSeconds = 0.4f;
 
 template <class Row>
 std::vector<AudioClip> LoadClips(std::vector<Row> AudioTable::*list, const std::string& key) {
@@ -60,6 +66,28 @@ void AudioManager::PlayMusic(eMusicName filename, bool loop) {
     speaker->SetClip(GetAudioClip(filename));
     speaker->Play();
     speaker->loop = loop;
+}
+
+// Card and button sounds ring on for up to a second, so taps in quick succession would heap them up
+// past full scale. A tap's sound takes over from what earlier ones left ringing, as a game's interface does;
+// those that answer the same tap all begin.
+void AudioManager::Shot(AudioClip clip, float volume) {
+    if (!clip) return;
+    soundSpeaker()->FadeOutEarlierOneShots();
+    soundSpeaker()->PlayOneShot(clip, volume);
+    GiveWay(*musicSpeaker());
+}
+
+void AudioManager::OnUpdate() {
+    if (!soundSpeaker()->IsPlaying()) ComeBack(*musicSpeaker());
+}
+
+void AudioManager::GiveWay(::AudioSource& bed) {
+    bed.gain = std::min(bed.gain, kBedUnderSound);
+}
+
+void AudioManager::ComeBack(::AudioSource& bed) {
+    bed.gain = std::min(1.f, bed.gain + (1 - kBedUnderSound) * Time::UnscaledDelta() / kBedReturnSeconds);
 }
 
 void AudioManager::ShotWithIndex(eSoundName filename, int index, float volume) {

@@ -28,9 +28,12 @@ public:
     void ChangePitch(float pitch) { musicSpeaker()->pitch = pitch; }
 
     void Shot(eSoundName filename, float volume = 1) { Shot(GetAudioClip(filename), volume); }
-    void Shot(AudioClip clip, float volume = 1) { soundSpeaker()->PlayOneShot(clip, volume); }
+    void Shot(AudioClip clip, float volume = 1);
     void ShotWithIndex(eSoundName filename, int index = 0, float volume = 1);
     void StopSFX() { soundSpeaker()->Stop(); }
+    // A bed of sound, such as the tune, gives way to a sound over it, and comes back once a frame after that.
+    static void GiveWay(::AudioSource& bed);
+    static void ComeBack(::AudioSource& bed);
 
     // An index below 0 draws one at random. Empty when the key has no such clip.
     AudioClip GetAudioClip(eMusicName s, int index = kAnyClip);
@@ -55,6 +58,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     std::map<eMusicName, std::vector<AudioClip>> MusicTracks;

@@ -40,11 +40,12 @@ void AddConfetti(ui::Node panel, ui::Node arena) {
     fireworks.drag = 2.5f;
 }
 
-void AddFanfare(ui::Node panel) {
+AudioObjectController& AddFanfare(ui::Node panel) {
     auto& speaker = AddSpeaker(panel);
     auto& fanfare = panel.Add<SetAudioEnable>();
     fanfare.audioControl = speaker;
     fanfare.soundName = eSoundName::Victory;
+    return speaker;
 }
 
 void AddPraise(ui::Node area) {
@@ -63,7 +64,7 @@ void AddPraise(ui::Node area) {
 void BuildWinPanel(ui::Node panel, ModeMixControl& screen) {
     auto& win = panel.Add<WinPopup>();
     win.objCharacter = screen.bodyManager;
-    AddFanfare(panel);
+    win.fanfare = AddFanfare(panel);
 
     panel.AddBox("dimmer", theme::kPartyDimmer);
     const ui::Node area = ui::AddSafeArea(panel);

@@ -1,0 +1,72 @@
+#include "engine/audio/mix_level.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <ebur128.h>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_file.h"
+
+namespace {
+
+constexpr std::int64_t kBlockFrames = 4096;
+// After the end comes the start again, and the meter looks ahead this far for a peak that straddles the seam.
+constexpr std::int64_t kSeamFrames = Audio::kSampleRate / 10;
+
+using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
+
+void Check(int result) {
+    if (result != EBUR128_SUCCESS) throw std::runtime_error("the loudness meter failed");
+}
+
+// Adds up to `frames` of every file to the meter, block by block, as stereo.
+void MeterTogether(std::vector<SoundFile>& files, std::int64_t frames, ebur128_state& meter) {
+    std::vector<float> read, sum(2 * kBlockFrames);
+    for (std::int64_t done = 0; done < frames; done += kBlockFrames) {
+        const std::int64_t block = std::min(kBlockFrames, frames - done);
+        std::ranges::fill(sum, 0.f);
+        for (SoundFile& file : files) {
+            const int channels = file.Channels();
+            read.resize(block * channels);
+            file.Read(read);
+            for (std::int64_t frame = 0; frame < block; ++frame) {
+                sum[2 * frame] += read[frame * channels];
+                sum[2 * frame + 1] += read[frame * channels + std::min(1, channels - 1)];
+            }
+        }
+        Check(ebur128_add_frames_float(&meter, sum.data(), block));
+    }
+}
+
+}  // namespace
+
+MixLevel MixLevel::Of(std::span<const std::string> paths) {
+    std::vector<SoundFile> files;
+    std::int64_t frames = 0;
+    for (const std::string& path : paths) {
+        files.push_back(SoundFile::Open(path));
+        if (files.back().SampleRate() != Audio::kSampleRate)
+            throw std::runtime_error(path + " is not 48 kHz");
+        frames = std::max(frames, files.back().Frames());
+    }
+    MixLevel level;
+    if (files.empty()) return level;
+
+    Meter meter(ebur128_init(2, Audio::kSampleRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK),
+                [](ebur128_state* state) { ebur128_destroy(&state); });
+    if (!meter) throw std::runtime_error("the loudness meter failed");
+    MeterTogether(files, frames, *meter);
+    for (SoundFile& file : files) file.Seek(0);
+    MeterTogether(files, std::min(kSeamFrames, frames), *meter);
+
+    Check(ebur128_loudness_global(meter.get(), &level.loudness));
+    for (const unsigned channel : {0, 1}) {
+        double peak = 0;
+        Check(ebur128_true_peak(meter.get(), channel, &peak));
+        level.truePeak = std::max(level.truePeak, 20 * std::log10(std::max(peak, 1e-10)));
+    }
+    return level;
+}
