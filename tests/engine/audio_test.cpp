@@ -217,21 +217,17 @@ TEST_F(AudioTest, GroupsAndTheListenerScaleTheLevelAndOneShotsAddUp) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-// What rings on from earlier frames gives way; what was asked for in this one begins.
-TEST_F(AudioTest, EarlierOneShotsFadeOutForANewOne) {
+TEST_F(AudioTest, OneShotsThatShareALevelOverlapNoLouderThanOneAndComeBackUpAsOthersEnd) {
     const AudioClip tone = Tone();
+    const AudioClip shorter =
+        MakeClip(0.25, [](int i) { return 0.5f * std::cos(2 * std::numbers::pi * 100 * i / kRate); });
     AudioSource& source = SpawnWith<AudioSource>();
+    source.oneShotsShareLevel = true;
     source.PlayOneShot(tone);
-    source.PlayOneShot(tone, 0.5f);
-    RunFrames(2);
-    heard.clear();
-    source.PlayOneShot(tone, 0.2f);
-    source.FadeOutEarlierOneShots();
-    EXPECT_NEAR(SettledLevel(), 0.1f, 0.002f);
-    // The new one begins on a crest of 0.1; the two before fade from 0.75.
-    EXPECT_LT(LargestStep(), 0.11f);
-    source.FadeOutEarlierOneShots();
-    EXPECT_EQ(SettledLevel(), 0);
+    source.PlayOneShot(shorter, 0.5f);
+    EXPECT_NEAR(SettledLevel(), (0.5f + 0.25f) / 2, 0.005f);
+    RunSeconds(0.3);
+    EXPECT_NEAR(SettledLevel(), 0.5f, 0.005f);
 }
 
 TEST_F(AudioTest, PitchSpeedsUpTheSound) {

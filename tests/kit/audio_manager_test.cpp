@@ -138,8 +138,8 @@ TEST_F(AudioManagerTest, AnObjectsLoopReplaysWhenShownAndFollowsTheBus) {
 
 namespace {
 
-// A tap's sound takes over from the one before, and the tune makes way for it until both are over.
-TEST_F(AudioManagerTest, TheTuneGivesWayToATapsSoundUntilItIsOver) {
+// Taps' sounds overlap, and the tune makes way for them until all are over.
+TEST_F(AudioManagerTest, TheTuneGivesWayToTapsSoundsUntilTheyAreOver) {
     AudioSource& music = *manager->musicSpeaker();
     AudioSource& sounds = *manager->soundSpeaker();
     manager->PlayMusic(eMusicName::BGM);
@@ -148,7 +148,11 @@ TEST_F(AudioManagerTest, TheTuneGivesWayToATapsSoundUntilItIsOver) {
     EXPECT_NEAR(music.gain, 0.63f, 1e-3);
     manager->Shot(eSoundName::ButtonClick);
     RunFrames(14);
-    // The jingle is gone; the click is over in 0.2 s, and the tune takes 0.4 s to come back.
+    // The click is over in 0.2 s; the jingle, 0.9 s long, rings on, and the tune waits for it.
+    EXPECT_TRUE(sounds.IsPlaying());
+    EXPECT_NEAR(music.gain, 0.63f, 1e-3);
+    RunSeconds(0.8);
+    // It takes 0.4 s to come back.
     EXPECT_FALSE(sounds.IsPlaying());
     EXPECT_LT(music.gain, 1);
     RunSeconds(0.45);

@@ -50,13 +50,21 @@ bool IsWaiting(const Playback& playback) {
     return ShouldSound(playback) && !playback.sounding;
 }
 
+// Those that wait to begin count too, so that none starts louder than it will ring.
+int OneShotsSharing(const Playback& playback) {
+    if (!playback.oneShot || !playback.source->oneShotsShareLevel) return 1;
+    return static_cast<int>(std::ranges::count_if(audio.playbacks, [&](const Playback& each) {
+        return each.oneShot && each.source == playback.source && ShouldSound(each);
+    }));
+}
+
 Speaker::Settings SettingsOf(const Playback& playback) {
     const AudioSource& source = *playback.source;
     const bool ending = !playback.oneShot && !source.loop && playback.position > 0 &&
                         playback.clip.Length() - playback.position < kEndFadeSeconds;
     const float gain = std::clamp(source.volume, 0.f, 1.f) * std::clamp(source.gain, 0.f, 1.f) *
                        std::max(playback.volumeScale, 0.f) * AudioMixer::Main().Gain(source.group) *
-                       Audio::ListenerVolume();
+                       Audio::ListenerVolume() / static_cast<float>(std::max(OneShotsSharing(playback), 1));
     return {source.mute || ending ? 0 : gain, std::max(source.pitch, 0.f), Loops(playback)};
 }
 

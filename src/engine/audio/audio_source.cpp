@@ -46,12 +46,6 @@ void AudioSource::PlayOneShot(AudioClip clip, float volumeScale) {
     if (clip && CanPlay()) Playbacks::Start(*this, clip, true, volumeScale);
 }
 
-void AudioSource::FadeOutEarlierOneShots() {
-    for (Playback& playback : PlaybacksOf(this)) {
-        if (playback.oneShot && playback.sounding) playback.source = nullptr;
-    }
-}
-
 void AudioSource::Stop() {
     for (Playback& playback : PlaybacksOf(this)) playback.source = nullptr;
 }

@@ -25,6 +25,9 @@ public:
     float pitch = 1;
     // The game is flat: every sound is heard from the middle, whatever this says.
     float spatialBlend = 0;
+    // One-shots that ring together are each turned down by how many there are, so that however many overlap they
+    // peak no higher than one alone, and come back up as the others end.
+    bool oneShotsShareLevel = false;
 
     AudioClip Clip() const { return clip_; }
     // Another clip, or none, stops the one that was playing.
@@ -35,8 +38,6 @@ public:
     // From the clip's start. A loop that is within a moment of coming round anyway is not made to stumble.
     void Play();
     void PlayOneShot(AudioClip clip, float volumeScale = 1);
-    // Fades out the one-shots that are already heard. Those played in this frame go on.
-    void FadeOutEarlierOneShots();
     // These three act on the one-shots too.
     void Stop();
     void Pause();

@@ -68,12 +68,10 @@ void AudioManager::PlayMusic(eMusicName filename, bool loop) {
     speaker->loop = loop;
 }
 
-// Card and button sounds ring on for up to a second, so taps in quick succession would heap them up
-// past full scale. A tap's sound takes over from what earlier ones left ringing, as a game's interface does;
-// those that answer the same tap all begin.
+// Card and button sounds ring on for up to a second, and taps in quick succession overlap on the one source,
+// which shares its level among them (see kept_objects.cpp) so that they never heap up past full scale.
 void AudioManager::Shot(AudioClip clip, float volume) {
     if (!clip) return;
-    soundSpeaker()->FadeOutEarlierOneShots();
     soundSpeaker()->PlayOneShot(clip, volume);
     GiveWay(*musicSpeaker());
 }

@@ -26,6 +26,8 @@ void AddAudioPlayer(ui::Node kept) {
     player.musicSpeaker = node.AddChild("musicSpeaker").Add<AudioSource>();
     player.musicSpeaker->group = AudioGroup::Music;
     player.soundSpeaker = node.AddChild("soundSpeaker").Add<AudioSource>();
+    // Taps' sounds overlap on it: together they must not pass full scale.
+    player.soundSpeaker->oneShotsShareLevel = true;
 }
 
 void BuildToast(ui::Node toast) {
