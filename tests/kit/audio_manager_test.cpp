@@ -161,6 +161,10 @@ TEST_F(AudioManagerTest, TheTuneGivesWayToTapsSoundsUntilTheyAreOver) {
     manager->Shot(eSoundName::None);
     RunFrames();
     EXPECT_EQ(music.gain, 1) << "a key without a sound leaves the tune alone";
+    manager->SetSFX(false);
+    manager->Shot(eSoundName::ButtonClick);
+    RunFrames();
+    EXPECT_EQ(music.gain, 1) << "a sound switched off leaves the tune alone";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/utility.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/platform/log.h"
 #include "engine/routine/time.h"
 #include "player/game_data.h"
@@ -80,8 +81,9 @@ void AudioManager::OnUpdate() {
     if (!soundSpeaker()->IsPlaying()) ComeBack(*musicSpeaker());
 }
 
+// Not for a sound that the player has switched off.
 void AudioManager::GiveWay(::AudioSource& bed) {
-    bed.gain = std::min(bed.gain, kBedUnderSound);
+    if (AudioMixer::Main().Gain(AudioGroup::SoundFX) > 0) bed.gain = std::min(bed.gain, kBedUnderSound);
 }
 
 void AudioManager::ComeBack(::AudioSource& bed) {

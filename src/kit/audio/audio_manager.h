@@ -31,7 +31,8 @@ public:
     void Shot(AudioClip clip, float volume = 1);
     void ShotWithIndex(eSoundName filename, int index = 0, float volume = 1);
     void StopSFX() { soundSpeaker()->Stop(); }
-    // A bed of sound, such as the tune, gives way to a sound over it, and comes back once a frame after that.
+    // A bed of sound, such as the tune, gives way to a sound over it while sounds are on, and comes back once a
+    // frame after that.
     static void GiveWay(::AudioSource& bed);
     static void ComeBack(::AudioSource& bed);
 
