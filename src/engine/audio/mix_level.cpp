@@ -41,6 +41,24 @@ void MeterTogether(std::vector<SoundFile>& files, std::int64_t frames, ebur128_s
     }
 }
 
+Meter NewMeter() {
+    Meter meter(ebur128_init(2, Audio::kSampleRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK),
+                [](ebur128_state* state) { ebur128_destroy(&state); });
+    if (!meter) throw std::runtime_error("the loudness meter failed");
+    return meter;
+}
+
+MixLevel Reading(ebur128_state& meter) {
+    MixLevel level;
+    Check(ebur128_loudness_global(&meter, &level.loudness));
+    for (const unsigned channel : {0, 1}) {
+        double peak = 0;
+        Check(ebur128_true_peak(&meter, channel, &peak));
+        level.truePeak = std::max(level.truePeak, 20 * std::log10(std::max(peak, 1e-10)));
+    }
+    return level;
+}
+
 }  // namespace
 
 MixLevel MixLevel::Of(std::span<const std::string> paths) {
@@ -52,21 +70,19 @@ MixLevel MixLevel::Of(std::span<const std::string> paths) {
             throw std::runtime_error(path + " is not 48 kHz");
         frames = std::max(frames, files.back().Frames());
     }
-    MixLevel level;
-    if (files.empty()) return level;
+    if (files.empty()) return {};
 
-    Meter meter(ebur128_init(2, Audio::kSampleRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK),
-                [](ebur128_state* state) { ebur128_destroy(&state); });
-    if (!meter) throw std::runtime_error("the loudness meter failed");
+    const Meter meter = NewMeter();
     MeterTogether(files, frames, *meter);
     for (SoundFile& file : files) file.Seek(0);
     MeterTogether(files, std::min(kSeamFrames, frames), *meter);
+    return Reading(*meter);
+}
 
-    Check(ebur128_loudness_global(meter.get(), &level.loudness));
-    for (const unsigned channel : {0, 1}) {
-        double peak = 0;
-        Check(ebur128_true_peak(meter.get(), channel, &peak));
-        level.truePeak = std::max(level.truePeak, 20 * std::log10(std::max(peak, 1e-10)));
-    }
-    return level;
+MixLevel MixLevel::OfSamples(std::span<const float> stereo) {
+    std::vector<float> padded(stereo.begin(), stereo.end());
+    padded.resize(std::max<std::size_t>(padded.size(), 2 * Audio::kSampleRate * 4 / 10));
+    const Meter meter = NewMeter();
+    Check(ebur128_add_frames_float(meter.get(), padded.data(), padded.size() / 2));
+    return Reading(*meter);
 }

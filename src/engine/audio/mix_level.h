@@ -13,4 +13,7 @@ struct MixLevel {
     double truePeak = -HUGE_VAL;
 
     static MixLevel Of(std::span<const std::string> paths);
+    // Of one sound at the engine's rate, left and right samples in turn, played once. One shorter than the
+    // meter's 400 ms window counts as though silence followed it.
+    static MixLevel OfSamples(std::span<const float> stereo);
 };
