@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,7 +94,7 @@ TEST_F(BakeTest, NamesTheFaultInABrokenSource) {
     const struct {
         std::string file, text, message;
     } cases[] = {
-        {"art/bad.svg", Svg(kSize, "<rect <"), "line 2"},
+        {"art/bad.svg", Svg(kSize, "<rect <"), "bad.svg:2: <rect> is not finished"},
         {"art/bad.svg", Svg(R"(width="100%" height="60")", ""), "width"},
         {"art/bad.svg", Svg(kSize + R"( data-border="60 0 60 0")", ""), "data-border"},
         {"art/emoji.json", R"({"wubb": ["A"]})", "wubb: the font has no picture"},
@@ -111,6 +112,52 @@ TEST_F(BakeTest, NamesTheFaultInABrokenSource) {
         fs::remove(root / "in" / file);
     }
     Write("in/tables/pool.json", R"({"ItemPooling": {"resourcePaths": ["ui/Sparkles"]}})");
+    EXPECT_TRUE(Bake()) << Read("log");
+}
+
+// The renderer passes over these in silence, or names a tag left open at the end of the document.
+TEST_F(BakeTest, NamesEveryMistakeInAPictureWithItsLine) {
+    const struct {
+        std::string shape, message;
+    } cases[] = {
+        {R"(<use href="#ghost"/>)", R"(<use> of "#ghost": nothing in the file has this id)"},
+        {R"(<use href="dot.svg#dot"/>)",
+         R"(<use> of "dot.svg#dot": a picture may not refer to another file)"},
+        {R"(<rect fill="blu" width="8" height="8"/>)", R"(fill: "blu" is not a colour)"},
+        {R"(<rect style="opacity: 1; stroke: #12345" width="8" height="8"/>)", R"(stroke: "#12345" is not)"},
+        {R"~(<linearGradient id="fade"><stop stop-color="rgb(1, 2)"/></linearGradient>)~",
+         "stop-color: \"rgb(1, 2)\""},
+        {R"(<circle r="4" fill="url(#glow) red"/>)", R"(fill of "#glow": nothing in the file has this id)"},
+        {R"(<path d="M0 0 L10 x"/>)", R"(path data: 'L' wants 2 numbers, not "x")"},
+        {R"(<path d="M0 0 A5 5 0 2 1 3 3"/>)", "path data: an arc's flags are 0 or 1"},
+        {R"(<path d="Q1 2 3 4"/>)", "path data: it must begin with M or m"},
+        {"<g>", "<g> is never closed"},
+    };
+    std::string shapes;
+    for (const auto& [shape, message] : cases) shapes += shape + "\n";
+    // Far enough from the end of the document that its line stands out.
+    for (int i = 0; i < 10; ++i)
+        shapes += R"~(<rect fill="url(#fade)" width="8" height="8"/>)~"
+                  "\n";
+    Write("in/art/ui/bad.svg", Svg(kSize, shapes));
+    Write("in/art/parts/head/bad.svg", Svg(kSize, R"(<g id="face"><use href="#skull"/></g>)"));
+
+    EXPECT_FALSE(Bake());
+    const std::string log = Read("log");
+    int line = 1;
+    for (const auto& [shape, message] : cases) {
+        EXPECT_THAT(log, HasSubstr("art/ui/bad.svg:" + std::to_string(++line) + ": " + message)) << shape;
+    }
+    EXPECT_THAT(log, HasSubstr(R"(art/parts/head/bad.svg:2: <use> of "#skull")"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), std::size(cases) + 1) << log;
+
+    // What authors write and the renderer takes.
+    fs::remove(root / "in/art/parts/head/bad.svg");
+    const std::string xlink = R"( xmlns:xlink="http://www.w3.org/1999/xlink")";
+    Write("in/art/ui/bad.svg", Svg(kSize + xlink, R"~(<!-- <g> -->
+        <defs><radialGradient id='glow'><stop offset="0" stop-color="rgba(255, 0, 0, 0.5)"/></radialGradient></defs>
+        <path id="arc" d="m1.5.5-1e-3,2E2 a5 5 0 011 1zM0 0h1v1H0Z" fill="url(#glow) none" stroke="currentColor"/>
+        <use xlink:href="#arc" style="fill: Tomato; stroke:hsl(120deg 50% 50%)" color="#fff8"/>)~"));
     EXPECT_TRUE(Bake()) << Read("log");
 }
 

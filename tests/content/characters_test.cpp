@@ -2,14 +2,18 @@
 // that the screens can ask for.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <span>
+#include <utility>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "content/cast.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/files.h"
 
@@ -18,8 +22,18 @@ namespace {
 using testing::Contains;
 using Names = std::vector<std::string>;
 
-constexpr int kCastSize = 20;
 constexpr double kLoopSeconds = 9.6;
+
+// The characters as eSoundName lists their loops, in order: the first has the id 1.
+const Names& CastNames() {
+    static const Names names = BeatCharacterNames();
+    return names;
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
 
 struct Theme {
     std::string name, table, locks;
@@ -118,6 +132,47 @@ std::string LoopOf(int id, const Theme& theme) {
     return Text(Cast().at(id), theme.IsSpooky() ? "audioBeatHorrorName" : "audioBeatName");
 }
 
+// A source as the repository holds it, for the files that the bake does not copy.
+Json Source(const std::string& file) {
+    return Json::Parse(Files::Read(std::string(BOPPLET_CONTENT) + "/" + file));
+}
+
+// Steps into a member, an item or, in a table's dictionary, an entry's value, or gives null where there is
+// none.
+const Json* Member(const Json* object, std::string_view name) {
+    return object && object->IsObject() ? object->Find(name) : nullptr;
+}
+
+const Json* Item(const Json* list, std::size_t index) {
+    return list && list->IsArray() && index < list->AsArray().size() ? &list->AsArray()[index] : nullptr;
+}
+
+const Json* Entry(const Json* dictionary, int key) {
+    const Json* list = Member(dictionary, "list");
+    for (std::size_t i = 0; Item(list, i); ++i) {
+        const Json* entry = Item(list, i);
+        if (const Json* id = Member(entry, "key"); id && id->IsInteger() && id->AsInteger() == key) {
+            return Member(entry, "value");
+        }
+    }
+    return nullptr;
+}
+
+// Fails naming the file and the key where a song is missing or misnamed.
+struct SongFile {
+    std::string file;
+
+    void Expect(const std::string& key, const Json* value, const std::string& text = {}) const {
+        if (!value) {
+            ADD_FAILURE() << file << ": " << key << ": missing"
+                          << (text.empty() ? "" : ", should be \"" + text + "\"");
+        } else if (!text.empty() && !(value->IsString() && value->AsString() == text)) {
+            ADD_FAILURE() << file << ": " << key << ": is " << value->Dump() << ", should be \"" << text
+                          << "\"";
+        }
+    }
+};
+
 std::set<int> LockedIds(const Theme& theme, const Step& step) {
     std::set<int> ids;
     for (const Json& lock : Table(theme.locks).At("dataLock").AsArray()) {
@@ -128,6 +183,94 @@ std::set<int> LockedIds(const Theme& theme, const Step& step) {
         if (Text(lock, "type") == step.option) ids.insert(lock.At("id").As<int>());
     }
     return ids;
+}
+
+// A song is named in many files, and one that leaves it out hides it from a menu, a quiz or the stage without
+// a word. So each character that eSoundName lists is looked for in every one of them, as content/README.md
+// lists them.
+TEST(Characters, EverySongIsInEveryFileThatItNeeds) {
+    const Json figures = Source("skeletons/figures.json"), emoji = Source("art/emoji.json");
+    for (std::size_t place = 0; place < CastNames().size(); ++place) {
+        const std::string& name = CastNames()[place];
+        const int id = static_cast<int>(place) + 1;
+        const std::string normal = name + "BeatNormal", spooky = name + "BeatHorror", figure = Lower(name);
+        const std::string skeleton = "cast/" + figure;
+        SCOPED_TRACE(name);
+
+        const SongFile audio{"tables/AudioTable.json"};
+        const Json* sounds = Member(&Table("AudioTable"), "soundTracksSerializers");
+        for (const std::string& loop : {normal, spooky}) {
+            const Json* row = nullptr;
+            for (std::size_t i = 0; Item(sounds, i) && !row; ++i) {
+                if (const Json* key = Member(Item(sounds, i), "key"); key && *key == Json::From(loop))
+                    row = Item(sounds, i);
+            }
+            audio.Expect("/soundTracksSerializers, key " + loop, row);
+        }
+
+        const SongFile characters{"tables/CharacterResourceData.json"};
+        const std::string at = fmt::format("/ListCharacterResourceInfo, key {}", id);
+        const Json* character =
+            Entry(Member(&Table("CharacterResourceData"), "ListCharacterResourceInfo"), id);
+        characters.Expect(at, character);
+        for (const auto& [member, text] : std::initializer_list<std::pair<const char*, std::string>>{
+                 {"Name", name},
+                 {"audioBeatName", normal},
+                 {"audioBeatHorrorName", spooky},
+                 {"DataAssetFollowBeat", skeleton},
+                 {"IconSelectBeat", skeleton + "_icon"},
+                 {"IconSelectBeatHorror", skeleton + "_hor_icon"}}) {
+            if (character) characters.Expect(at + "/" + member, Member(character, member), text);
+        }
+
+        for (const Theme& theme : kThemes) {
+            if (theme.name == "Home") continue;  // It borrows Classic's table.
+            const SongFile mix{"tables/" + theme.table + ".json"};
+            const std::string step = fmt::format("/datalist/{}/{}", &kSongStep - kSteps, kSongStep.holder);
+            const Json* song =
+                Member(Item(Member(&Table(theme.table), "datalist"), &kSongStep - kSteps), kSongStep.holder);
+            const std::string suffix = theme.IsSpooky() ? "_hor" : "";
+            mix.Expect(fmt::format("{}/{}/{}", step, kSongStep.list, place),
+                       Item(Member(song, kSongStep.list), place), skeleton + suffix);
+            mix.Expect(fmt::format("{}/sound/{}", step, place), Item(Member(song, "sound"), place),
+                       theme.IsSpooky() ? spooky : normal);
+        }
+
+        const SongFile voices{"tables/GuessVoiceQuestionData.json"};
+        const Json* voice = Entry(Member(&Table("GuessVoiceQuestionData"), "ListGuessVoiceQuestionInfo"), id);
+        voices.Expect(fmt::format("/ListGuessVoiceQuestionInfo, key {}", id), voice);
+        if (voice) {
+            voices.Expect(fmt::format("/ListGuessVoiceQuestionInfo, key {}/SoundName", id),
+                          Member(voice, "SoundName"), normal);
+            voices.Expect(fmt::format("/ListGuessVoiceQuestionInfo, key {}/AnswerSprite", id),
+                          Member(voice, "AnswerSprite"), skeleton);
+        }
+        const SongFile pictures{"tables/GuessEmojiQuestionData.json"};
+        const Json* picture =
+            Entry(Member(&Table("GuessEmojiQuestionData"), "ListGuessEmojiQuestionInfo"), id);
+        pictures.Expect(fmt::format("/ListGuessEmojiQuestionInfo, key {}", id), picture);
+        if (picture) {
+            for (const auto& [member, text] : std::initializer_list<std::pair<const char*, std::string>>{
+                     {"AnswerSprite", skeleton},
+                     {"QuestionPart1Sprite", "emoji/" + figure + "_1"},
+                     {"QuestionPart2Sprite", "emoji/" + figure + "_2"}}) {
+                pictures.Expect(fmt::format("/ListGuessEmojiQuestionInfo, key {}/{}", id, member),
+                                Member(picture, member), text);
+            }
+        }
+
+        SongFile{"tables/dataAnim.json"}.Expect(fmt::format("/lsAnim/{}", id),
+                                                Item(Member(&Table("dataAnim"), "lsAnim"), id));
+        SongFile{"skeletons/figures.json"}.Expect("/cast/" + figure,
+                                                  Member(Member(&figures, "cast"), figure));
+        SongFile{"art/emoji.json"}.Expect("/" + figure, Member(&emoji, figure));
+    }
+    // And a character that eSoundName lacks has no loops to play.
+    for (const auto& [id, character] : Cast()) {
+        EXPECT_LE(id, std::ssize(CastNames()))
+            << "tables/CharacterResourceData.json: /ListCharacterResourceInfo, key " << id
+            << ": eSoundName has no loops for it";
+    }
 }
 
 TEST(Characters, EveryMixItemHasItsSkinAndShowsItOnItsCard) {
@@ -164,8 +307,8 @@ TEST(Characters, EverySongShowsWhoPlaysItAndHasALoop) {
     for (const Theme& theme : kThemes) {
         const Names pictures = Pictures(theme, kSongStep);
         const auto loops = Holder(theme, kSongStep).At("sound").As<Names>();
-        ASSERT_EQ(pictures.size(), kCastSize);
-        ASSERT_EQ(loops.size(), kCastSize);
+        ASSERT_EQ(pictures.size(), CastNames().size());
+        ASSERT_EQ(loops.size(), CastNames().size());
         EXPECT_EQ(std::set(pictures.begin(), pictures.end()).size(), pictures.size());
         for (const auto& [id, character] : Cast()) {
             EXPECT_EQ(pictures.at(id - 1),
@@ -178,7 +321,7 @@ TEST(Characters, EverySongShowsWhoPlaysItAndHasALoop) {
 
 TEST(Characters, AllFivePartsDanceToEverySongAsOneAndInTime) {
     const auto dances = Table("dataAnim").At("lsAnim").As<Names>();
-    EXPECT_EQ(dances.size(), kCastSize + 1);
+    EXPECT_EQ(dances.size(), CastNames().size() + 1);  // The first is for no song.
     EXPECT_GE(std::set(dances.begin(), dances.end()).size(), 6u);
 
     Names animations{"idle"};
@@ -221,9 +364,9 @@ TEST(Characters, TheDefaultFigureHasItsSkinAndAnimations) {
 TEST(Characters, BothQuizzesAskForTheWholeCast) {
     const auto voices = Dict("GuessVoiceQuestionData", "ListGuessVoiceQuestionInfo");
     const auto emoji = Dict("GuessEmojiQuestionData", "ListGuessEmojiQuestionInfo");
-    EXPECT_EQ(voices.size(), kCastSize);
-    EXPECT_EQ(emoji.size(), kCastSize);
-    for (int id = 1; id <= kCastSize; ++id) {
+    EXPECT_EQ(voices.size(), CastNames().size());
+    EXPECT_EQ(emoji.size(), CastNames().size());
+    for (int id = 1; id <= std::ssize(CastNames()); ++id) {
         const std::string skeleton = Text(Cast().at(id), "DataAssetFollowBeat");
         SCOPED_TRACE(skeleton);
         EXPECT_THAT(Skins(skeleton), Contains("S0"));
@@ -239,8 +382,10 @@ TEST(Characters, BothQuizzesAskForTheWholeCast) {
 }
 
 TEST(Characters, EveryThemeFeaturesABand) {
-    const auto roleOf = [](int song) {
-        return song <= 5 ? "drums" : song <= 8 ? "bass" : song <= 12 ? "chords" : "tune";
+    // A band wants a beat, a bass, chords and a tune, whichever of their roles the loops' scores name.
+    const auto partOf = [](const std::string& loop) -> std::string {
+        const std::string role(cast::ReadLoop(loop).role.name);
+        return role == "percussion" ? "drums" : role == "sparkle" ? "melody" : role;
     };
     for (const Theme& theme : kThemes) {
         SCOPED_TRACE(theme.name);
@@ -259,7 +404,7 @@ TEST(Characters, EveryThemeFeaturesABand) {
                 const int song = mix.At("idSong").As<int>();
                 EXPECT_EQ(Text(mix, "songname"), LoopOf(song, *look));
                 songs.insert(song);
-                roles.insert(roleOf(song));
+                roles.insert(partOf(Text(mix, "songname")));
             }
         }
         EXPECT_GE(songs.size(), 8u);

@@ -5,7 +5,7 @@
 // The stages of the bake, in the order in which they run. Each has a file of its own.
 namespace bake {
 
-// Adds a sprite for every SVG under art/ but the characters' parts.
+// Checks every SVG under art/, and adds a sprite for each but the characters' parts.
 void CollectArt(Context& context);
 
 // Adds the quiz clues listed in art/emoji.json, taken from the emoji font.
