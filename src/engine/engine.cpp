@@ -25,7 +25,7 @@ Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
     Random::Seed(options.seed);
     if (options.now) Calendar::SetNow(*options.now);
     Worker::SetLockstep(lockstep_, options.longestSettle);
-    Http::Open();
+    Http::Open(options.http);
     Sprite::OpenDecoder();
     Audio::Open(options.audio);
     Scenes::Open();

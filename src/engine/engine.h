@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/net/http_limits.h"
 #include "engine/render/draw_list.h"
 #include "engine/routine/calendar.h"
 
@@ -22,6 +23,7 @@ struct EngineOptions {
     // frames, as it would in a window.
     std::chrono::milliseconds longestSettle = std::chrono::seconds(5);
     AudioOutput audio = AudioOutput::Silent;
+    HttpLimits http;
 };
 
 // Starts the engine's systems, steps them frame by frame and shuts them down. One at a time.

@@ -208,3 +208,26 @@ TEST_F(HomePlayTest, AServerThatNeverAnswersHoldsUpTheStartOnlyForItsWaitAndTheR
     EXPECT_EQ(std::get<1>(first), std::get<1>(second));
     EXPECT_TRUE(std::get<2>(first) == std::get<2>(second)) << "the screenshots differ";
 }
+
+// Where nothing is heard from the address, the fetch gives up as a phone's would and fails as it does where
+// no connection can be made.
+TEST_F(HomePlayTest, ARemoteConfigServerThatNeverAnswersIsGivenUpOnAndTheGamePlaysOnItsDefaults) {
+    LoopbackServer server;
+    server.Hang("/remote");
+    const auto run = [&](const std::string& url, Options options) {
+        std::filesystem::remove_all(DataFolder());
+        options.insert(options.end(),
+                       {"--services", ServicesFile(fmt::format(R"({{"remoteConfigUrl": "{}"}})", url))});
+        const Outcome outcome = Play("until HomeMenu\nstats\nwait 0.5\ntree\n", options);
+        // The frames that Home took to come, without their times, and what it shows.
+        const std::string& output = outcome.output;
+        return std::pair(output.substr(0, output.find(' ')) + output.substr(output.find('\n')), outcome.log);
+    };
+    const std::string unreachable = run(LoopbackServer::DeadUrl(), {}).first;
+    const auto [silent, log] = run(server.Url("/remote"), {"--http-limit", "1"});
+    EXPECT_EQ(silent, unreachable);
+    EXPECT_EQ(
+        log,
+        "warning: A request to 127.0.0.1 gave up. Timed out: the answer stalled under 100 bytes a second "
+        "for 1 s\n");
+}

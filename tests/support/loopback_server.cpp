@@ -6,6 +6,9 @@
 #include <thread>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 struct LoopbackServer::Server {
     httplib::Server http;
@@ -16,7 +19,16 @@ struct LoopbackServer::Server {
 
     std::mutex mutex;
     std::map<std::string, std::function<Reply(const Request&)>> handlers;
+    struct Drip {
+        std::chrono::milliseconds every;
+        std::string piece;
+        int pieces;
+    };
+    std::map<std::string, Drip> drips;
     std::vector<Request> requests;
+    // A listener with no room left, and what fills it.
+    std::vector<int> fullPort;
+    int fullPortNumber = 0;
 
     void Answer(const httplib::Request& in, httplib::Response& out) {
         Request request{in.method, in.path,
@@ -27,12 +39,40 @@ struct LoopbackServer::Server {
         std::unique_lock lock(mutex);
         requests.push_back(request);
         const auto handler = handlers[in.path];
+        if (const auto drip = drips.find(in.path); drip != drips.end()) return Send(out, drip->second);
         lock.unlock();
 
         const Reply reply = handler ? handler(request) : Reply{.status = 404};
         out.status = reply.status;
         out.body = reply.body;
         for (const auto& [name, value] : reply.headers) out.set_header(name, value);
+    }
+
+    // Not as text, which the server would compress and so hold back.
+    void Send(httplib::Response& out, const Drip& drip) {
+        out.set_chunked_content_provider(
+            "application/octet-stream", [this, drip, sent = 0](std::size_t, httplib::DataSink& sink) mutable {
+                if (closed.wait_for(drip.every) == std::future_status::ready) return false;
+                if (sent++ < drip.pieces) return sink.write(drip.piece.data(), drip.piece.size());
+                sink.done();
+                return true;
+            });
+    }
+
+    void FillPort() {
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        fullPort.push_back(listener);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        const auto* any = reinterpret_cast<sockaddr*>(&address);
+        // A backlog of none still queues one connection; the next one's handshake is ignored.
+        if (bind(listener, any, size) != 0 || listen(listener, 0) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no full port on loopback");
+        const int queued = socket(AF_INET, SOCK_STREAM, 0);
+        fullPort.push_back(queued);
+        if (connect(queued, any, size) != 0) throw std::runtime_error("no full port on loopback");
+        fullPortNumber = ntohs(address.sin_port);
     }
 };
 
@@ -51,6 +91,7 @@ LoopbackServer::~LoopbackServer() {
     server_->closing.set_value();
     server_->http.stop();
     server_->thread.join();
+    for (const int socket : server_->fullPort) close(socket);
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
@@ -59,6 +100,12 @@ std::string LoopbackServer::Url(const std::string& path) const {
 
 std::string LoopbackServer::DeadUrl() {
     return "http://127.0.0.1:1/";
+}
+
+std::string LoopbackServer::FullUrl() const {
+    const std::lock_guard lock(server_->mutex);
+    if (server_->fullPort.empty()) server_->FillPort();
+    return "http://127.0.0.1:" + std::to_string(server_->fullPortNumber) + "/";
 }
 
 void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
@@ -75,6 +122,12 @@ void LoopbackServer::Hang(const std::string& path) {
         closed.wait();
         return Reply{.status = 503};
     });
+}
+
+void LoopbackServer::Drip(const std::string& path, std::chrono::milliseconds every, std::string piece,
+                          int pieces) {
+    const std::lock_guard lock(server_->mutex);
+    server_->drips[path] = {every, std::move(piece), pieces};
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

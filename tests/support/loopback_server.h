@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +33,9 @@ public:
     std::string Url(const std::string& path) const;
     // An address on which nothing listens.
     static std::string DeadUrl();
+    // An address whose port takes no more connections while the server lives, so that connecting to it waits
+    // as for a host that never replies.
+    std::string FullUrl() const;
 
     void Serve(const std::string& path, std::string body, int status = 200);
     // The handler runs on a thread of the server's.
@@ -38,6 +43,10 @@ public:
     // Never answers while the server lives. In lockstep the frame that sends such a request waits seconds
     // for it before it carries on without.
     void Hang(const std::string& path);
+    // Answers at once, then sends its body a piece at a time at that pace, that many pieces or while the
+    // server lives.
+    void Drip(const std::string& path, std::chrono::milliseconds every, std::string piece = "x",
+              int pieces = std::numeric_limits<int>::max());
 
     std::vector<Request> Requests() const;
 

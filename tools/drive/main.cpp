@@ -37,6 +37,10 @@ DriveOptions ReadOptions(Arguments arguments) {
         } else if (option == "--carry-over") {
             engine.longestSettle =
                 std::chrono::milliseconds(ParseWhole(option, arguments.TakeValueOf(option)));
+        } else if (option == "--http-limit") {
+            const std::chrono::seconds limit(ParseWhole(option, arguments.TakeValueOf(option)));
+            if (limit.count() == 0) throw std::runtime_error(option + " wants at least a second");
+            engine.http = {.connect = limit, .stall = limit};
         } else if (option == "--now") {
             engine.now = DateTime::Parse(arguments.TakeValueOf(option));
             if (!engine.now) throw std::runtime_error("--now wants a time such as 2027-01-05T10:00:00");
@@ -83,6 +87,8 @@ int main(int count, char** values) try {
                      "  --wav FILE       record the sound\n"
                      "  --carry-over MS  a worker's job that runs this long no longer holds up the frames;\n"
                      "                   5000 by default\n"
+                     "  --http-limit S   a request gives up after S seconds without a connection, or with\n"
+                     "                   its answer stalled; 15 and 30 by default, as on a phone\n"
                   << AppOptions::kHelp << "\nScript lines:\n"
                   << Driver::kHelp;
         return 0;

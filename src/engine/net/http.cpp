@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/platform/device.h"
+#include "engine/platform/log.h"
 #include "engine/platform/url.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using Result = HttpResponse::Result;
 
 std::stop_source engineExit;
+HttpLimits limits;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
@@ -49,6 +51,13 @@ public:
         Set(CURLOPT_QUICK_EXIT, 1L);  // an abort does not wait for a name look-up
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connect.count()));
+        Set(CURLOPT_LOW_SPEED_LIMIT, HttpLimits::kStalledBytesPerSecond);
+        Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stall.count()));
+        Set(CURLOPT_SOCKOPTFUNCTION, &Transfer::Connecting);
+        Set(CURLOPT_SOCKOPTDATA, this);
+        Set(CURLOPT_PREREQFUNCTION, &Transfer::Connected);
+        Set(CURLOPT_PREREQDATA, this);
         for (const auto& [name, value] : request.headers) {
             headers_.reset(curl_slist_append(headers_.release(), (name + ": " + value).c_str()));
         }
@@ -108,6 +117,17 @@ private:
         Set(CURLOPT_MIMEPOST, parts_.get());
     }
 
+    // For each new connection, a redirect's too. A time-out before the request is sent is one of connecting.
+    static int Connecting(void* self, curl_socket_t, curlsocktype purpose) {
+        if (purpose == CURLSOCKTYPE_IPCXN) static_cast<Transfer*>(self)->connected_ = false;
+        return CURL_SOCKOPT_OK;
+    }
+
+    static int Connected(void* self, char*, char*, int, int) {
+        static_cast<Transfer*>(self)->connected_ = true;
+        return CURL_PREREQFUNC_OK;
+    }
+
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         if (transfer.body_.size() + count > transfer.maxBytes_) return CURL_WRITEFUNC_ERROR;
@@ -117,6 +137,7 @@ private:
 
     HttpResponse Conclude(CURLcode code) {
         if (code == CURLE_WRITE_ERROR) return Failure(Result::DataProcessingError, "The answer is too large");
+        if (code == CURLE_OPERATION_TIMEDOUT) return TimedOut();
         if (code != CURLE_OK) return Failure(Result::ConnectionError, curl_easy_strerror(code));
 
         long status = 0;
@@ -129,7 +150,30 @@ private:
         return response;
     }
 
+    HttpResponse TimedOut() {
+        const std::string error =
+            connected_ ? fmt::format("Timed out: the answer stalled under {} bytes a second for {} s",
+                                     HttpLimits::kStalledBytesPerSecond, limits.stall.count())
+                       : fmt::format("Timed out: no connection within {} s", limits.connect.count());
+        Log::Warning("A request to {} gave up. {}", Host(), error);
+        return Failure(Result::ConnectionError, error);
+    }
+
+    // The host alone, for the rest of the address may carry a key.
+    std::string Host() {
+        const char* url = nullptr;
+        curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &url);
+        const Owned<CURLU, curl_url_cleanup> parts{curl_url()};
+        char* host = nullptr;
+        if (!url || curl_url_set(parts.get(), CURLUPART_URL, url, 0) != CURLUE_OK ||
+            curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+            return "a server";
+        const Owned<char, curl_free> owned{host};
+        return host;
+    }
+
     std::size_t maxBytes_;
+    bool connected_ = false;
     std::string body_;
     Owned<curl_slist, curl_slist_free_all> headers_;
     Owned<curl_mime, curl_mime_free> parts_;
@@ -149,8 +193,9 @@ HttpResponse Http::Send(const HttpRequest& request, std::stop_token stop) {
     return Transfer(request).Run(stop);
 }
 
-void Http::Open() {
+void Http::Open(const HttpLimits& limits) {
     engineExit = {};
+    ::limits = limits;
 }
 
 void Http::AbortAll() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/net/http_limits.h"
 #include "engine/routine/threads.h"
 
 // Sent URL-encoded, or in parts when it has a file.
@@ -48,11 +49,12 @@ struct HttpResponse {
 
 namespace Http {
 
-// Blocks, so it is for workers. It has no time-out, but returns at once when stopped or at the engine's exit.
+// Blocks, so it is for workers. Gives up as a phone's client does, on the engine's limits, with a connection
+// error that it also logs as a warning; returns at once when stopped or at the engine's exit.
 HttpResponse Send(const HttpRequest& request, std::stop_token stop = {});
 
 // For the engine.
-void Open();
+void Open(const HttpLimits& limits);
 void AbortAll();
 
 }  // namespace Http
