@@ -16,6 +16,9 @@ namespace Platforms = VSDK::Mediation::AdmobNative;
 constexpr char kAndroidFactory[] = "VSDK.Mediation.AdmobNative.Android.GoogleMobileAdsClientFactory";
 constexpr char kSimulatedFactory[] = "VSDK.Mediation.AdmobNative.Simulated.GoogleMobileAdsClientFactory";
 
+// Made at the first use after each start, which tells the editor from a phone.
+Fresh<std::shared_ptr<IClientFactory>> factory;
+
 }  // namespace
 
 NativeMobileAds& NativeMobileAds::Instance() {
@@ -28,8 +31,8 @@ IMobileAdsClient& NativeMobileAds::GetMobileAdsClient() {
 }
 
 IClientFactory& NativeMobileAds::GetClientFactory() {
-    static const auto factory = MakeClientFactory(Device::IsEditor() ? kSimulatedFactory : kAndroidFactory);
-    return *factory;
+    if (!*factory) factory = MakeClientFactory(Device::IsEditor() ? kSimulatedFactory : kAndroidFactory);
+    return **factory;
 }
 
 std::unique_ptr<IClientFactory> NativeMobileAds::MakeClientFactory(const std::string& className) {

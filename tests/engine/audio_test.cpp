@@ -330,6 +330,13 @@ TEST_F(SpeakerBudgetTest, TheDecodedClipsKeepToOneSizeWhateverPlays) {
     }
     // Each took the place of the idle loop, not of the short sounds.
     EXPECT_EQ(speaker.DecodedBytes(), 5 * kSecond + kSecond / 2);
+
+    // With all but the music playing, a loop passes the budget rather than push out the longer music.
+    for (const AudioClip& playing : {loops[3], taps[2], taps[3]}) speaker.Cue(playing, 0, false, {});
+    speaker.StartCued();
+    Want(loops[0]);
+    EXPECT_EQ(speaker.DecodedBytes(), 6 * kSecond + kSecond / 2);
+    EXPECT_TRUE(Kept(music));
 }
 
 // Against a real sound server, stopped and started again as when it is restarted or a speaker drops out.

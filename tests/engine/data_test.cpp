@@ -8,6 +8,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <random>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/json.h"
 #include "engine/platform/device.h"
@@ -84,6 +87,35 @@ TEST(JsonTest, WritesEscapesBrokenTextAndOddNumbersAsTheLibraryDoes) {
         {Json::Members{{"\n", Json::Array()}}, R"({"\n":[]})"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(value.Dump(), text);
+}
+
+// Text that needs no escape is written directly, and the rest by the library: each byte, alone and within a
+// text, and random texts, as values and as names, come out as the library writes them.
+TEST(JsonTest, WritesEveryByteAndRandomTextsAsTheLibraryDoes) {
+    using Document = nlohmann::ordered_json;
+    const auto expectSame = [](const std::string& text) {
+        const auto library = [](const Document& value) {
+            return value.dump(-1, ' ', false, Document::error_handler_t::replace);
+        };
+        EXPECT_EQ(Json(text).Dump(), library(text)) << testing::PrintToString(text);
+        EXPECT_EQ(Json(Json::Members{{text, 1}}).Dump(), library(Document::object({{text, 1}})))
+            << testing::PrintToString(text);
+    };
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string alone(1, static_cast<char>(byte));
+        expectSame(alone);
+        expectSame("a" + alone + "z");
+    }
+
+    // Half of them only printable, so that quotes and backslashes also come without any control character.
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        const bool printable = round % 2 == 0;
+        std::uniform_int_distribution<int> byte(printable ? ' ' : 0, printable ? '~' : 255);
+        std::string text(std::uniform_int_distribution(0, 12)(random), ' ');
+        for (char& c : text) c = static_cast<char>(byte(random));
+        expectSame(text);
+    }
 }
 
 using DataFolderTest = EngineTest;

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/mix_level.h"
 #include "engine/audio/sound_file.h"
 #include "game/beat/stage_gain.h"
@@ -71,6 +73,61 @@ TEST_F(StageLevelTest, ABandIsTakenUpAtOnceThenRisesToItsOwnLevelAndHoldsThere) 
     EXPECT_FLOAT_EQ(Over(louder, 2).back(), BandGain(MixLevel::Of(std::vector{low, high, loud})));
     Over(StageBand(), 1);
     EXPECT_FLOAT_EQ(Over(quiet, 1).front(), own);
+}
+
+// The measures run on their worker while the frames go on and the loops are decoded to be played, as in the
+// game.
+class StageLevelThreadsTest : public StageLevelTest {
+protected:
+    StageLevelThreadsTest() {
+        options.lockstep = false;
+        options.audio = AudioOutput::Loopback;
+    }
+};
+
+TEST_F(StageLevelThreadsTest, BandsAreMeasuredBesideTheFramesThatHearThem) {
+    std::vector<std::string> tones;
+    for (int i = 0; i < 6; ++i) tones.push_back(Tone(200 + 100 * i, 0.1f + 0.08f * i));
+    for (const std::string& tone : tones) {
+        SpawnWith<AudioSource>([&](AudioSource& source) {
+            source.loop = true;
+            source.SetClip(AudioClip::FromFile(tone));
+        }).Play();
+    }
+    // A band that grows to all six and one that shrinks from them, so that most need turning down.
+    std::vector<StageBand> bands;
+    std::vector<float> own;
+    for (std::size_t size = 1; size <= tones.size(); ++size) {
+        for (const auto& loops : {std::span(tones).first(size), std::span(tones).last(size)}) {
+            StageBand band;
+            for (const std::string& loop : loops) band.Add(AudioClip::FromFile(loop));
+            bands.push_back(band);
+            own.push_back(BandGain(MixLevel::Of(loops)));
+        }
+    }
+
+    // Each heard for two frames while the next is prepared, round and round, and the measures land between
+    // them.
+    for (int frame = 0; frame < 240; ++frame) {
+        const std::size_t heard = frame / 2 % bands.size();
+        StageLevel::Prepare(bands[(heard + 1) % bands.size()]);
+        const float gain = StageLevel::Gain(bands[heard]);
+        EXPECT_LE(gain, std::max(StageGain(bands[heard].Size()), own[heard]) * 1.0001f) << heard;
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        EXPECT_TRUE(RunUntil([&] { return StageLevel::Gain(bands[band]) == own[band]; })) << band;
+    }
+
+    // An engine that ends while a band is being measured leaves it to the next, which measures it anew.
+    const std::string odd[] = {tones[0], tones[2], tones[4]};
+    const StageBand oddBand = Band({odd[0], odd[1], odd[2]});
+    StageLevel::Prepare(oddBand);
+    Restart();
+    EXPECT_FLOAT_EQ(StageLevel::Gain(oddBand), StageGain(3));
+    const float oddOwn = BandGain(MixLevel::Of(odd));
+    EXPECT_TRUE(RunUntil([&] { return StageLevel::Gain(oddBand) == oddOwn; }));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "native_ads/android/utils.h"
 #include "native_ads/controllers/compat_ads_manager.h"
 #include "native_ads/native_ads_test.h"
+#include "native_ads/simulated/client_factory.h"
 #include "services/local/java/admob_classes.h"
 
 namespace {
@@ -166,6 +167,9 @@ TEST_F(AdObjects, FactoriesServeOnlyTheirOwnPlatform) {
     Restart();
     EXPECT_THAT([] { GoogleMobileAdsClientFactory().BuildNativeFullClient(); },
                 ThrowsMessage<std::logic_error>("Called BuildNativeFullClient on non-Android runtime"));
+    // A start in the editor after a phone's, as a test program makes, is given the editor's clients.
+    EXPECT_TRUE(dynamic_cast<VSDK::Mediation::AdmobNative::Simulated::GoogleMobileAdsClientFactory*>(
+        &NativeMobileAds::GetClientFactory()));
 }
 
 class NativeAdThreads : public NativeAdsTest {

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/resources.h"
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/routine/time.h"
+#include "engine/ui/button.h"
 #include "game/config/game_config.h"
 #include "game/quiz/audio_visualizer.h"
 #include "game/quiz/guess_voice.h"
@@ -218,6 +221,47 @@ TEST_P(QuizToastTest, TheRewardsToastLeavesTheBoardAndTheButtonsInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothQuizzes, QuizToastTest, testing::Values("GuessVoice", "GuessEmoji"));
+
+class QuizAdCardTest : public QuizTest {
+protected:
+    ~QuizAdCardTest() override { Screen::SetWindowSize({540, 960}); }
+
+    static void AddUsableButtons(const Object& object, std::vector<const Object*>& buttons) {
+        if (!object.ActiveInHierarchy()) return;
+        if (const Button* button = object.Get<Button>(); button && button->IsUsable())
+            buttons.push_back(&object);
+        for (const Object* child : object.Children()) AddUsableButtons(*child, buttons);
+    }
+};
+
+// A child who waits through the countdown and the clue for a help to tap must not tap the ad card meanwhile.
+TEST_F(QuizAdCardTest, TheAdCardSitsClearOfEveryButtonThatComesAfterIt) {
+    Start("GamePlayGuessVoice", Files::Read(Resources::Path("services/all-ads.json")));
+    Drive("tap btnCloseAd\nuntil threeTwoOneObj\nwait 0.5");
+    const Object& card = *GuessVoice::GuessVoiceGameMenu::Instance()->nativePubScaleObj;
+    const Vec2 windows[] = {{540, 960}, {540, 1170}, {540, 1260}, {720, 960}};
+    std::vector<Rect> places;
+    for (const Vec2 window : windows) {
+        Screen::SetWindowSize(window);
+        RunFrames(2);
+        ASSERT_TRUE(card.ActiveInHierarchy());
+        places.push_back(card.GetTransform().WorldRect());
+    }
+
+    AwaitCountdown();
+    EXPECT_FALSE(card.ActiveInHierarchy());
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+        Screen::SetWindowSize(windows[i]);
+        RunFrames(2);
+        std::vector<const Object*> buttons;
+        for (const Object* root : Scenes::Roots()) AddUsableButtons(*root, buttons);
+        EXPECT_GT(buttons.size(), 10u);
+        for (const Object* button : buttons) {
+            EXPECT_FALSE(button->GetTransform().WorldRect().Overlaps(places[i]))
+                << PathOf(*button) << " at " << windows[i].x << "x" << windows[i].y;
+        }
+    }
+}
 
 TEST_F(QuizTest, TheSpectrumDancesToEverySong) {
     Open("GuessVoice");

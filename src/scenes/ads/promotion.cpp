@@ -20,8 +20,6 @@ namespace {
 
 constexpr float kFrameWidth = 10;
 constexpr float kIcon = 190;
-// Of the same shape as the 928 x 256 pictures.
-constexpr Vec2 kSlotSize{754, 208};
 constexpr Vec2 kImmersiveSize{900, 216};
 
 // A picture in an ink frame. Gives the picture.
@@ -117,7 +115,7 @@ ui::Node AddMoregameStrip(ui::Node parent) {
 }
 
 Ref<Object> AddPubScaleSlot(ui::Node parent, std::string adTag) {
-    const ui::Node root = parent.AddChild("pubScaleSlot").Size(kSlotSize);
+    const ui::Node root = parent.AddChild("pubScaleSlot").Size(kPubScaleSlotSize);
     const ui::Node ad = root.AddPanel("nativeAd");
     NativeAdHolder& holder = Services::Get<PubScaleService>().AddHolder(ad.GetObject());
     holder.adTag = std::move(adTag);

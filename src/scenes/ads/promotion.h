@@ -8,6 +8,9 @@ void AddPromotionObjects(ui::Node kept);
 // A row of our other games' icons, which is there only when the remote configuration has some to show.
 ui::Node AddMoregameStrip(ui::Node parent);
 
+// Of the same shape as the 928 x 256 pictures.
+inline constexpr Vec2 kPubScaleSlotSize{754, 208};
+
 // The slot itself keeps its ad away from a player who removed ads.
 Ref<Object> AddPubScaleSlot(ui::Node parent, std::string adTag);
 

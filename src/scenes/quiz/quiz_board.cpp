@@ -102,7 +102,8 @@ ui::Node AddBar(ui::Node holder, std::string name, std::string_view fill, std::s
     return bar.AddImage(std::move(name), fill).Stretch(12);
 }
 
-Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop, std::string caption) {
+Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop, std::string caption,
+                 float adRowHeight) {
     ui::AddBackdrop(root, backdrop);
     const ui::Node area = ui::AddSafeArea(root);
     screen.backHomeBtn = ui::AddHomeButton(area, "backHomeBtn");
@@ -111,7 +112,8 @@ Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop,
     ui::ShowToastsOver(ui::Node(*ui::AddCaption(area, "title", std::move(caption))->Parent()));
 
     const ui::Node room = area.AddChild("room").Stretch({0, theme::kTopBarHeight, 0, 10});
-    const ui::Node sheet = ui::AddFitted(room, "board", kSheet, 1, kSheetGrowth);
+    const ui::Node fitted = ui::AddFitted(room, "board", kSheet + Vec2{0, adRowHeight}, 1, kSheetGrowth);
+    const ui::Node sheet = fitted.AddPanel("sheet").Stretch({0, 0, 0, adRowHeight});
     const ui::Node frame = ui::AddCard(sheet, "frame", "ui/popup", {980, 0});
     frame.GetTransform().SetAnchors(Level(160), Level(780));
     const ui::Node countdown = sheet.AddPanel("countdownFillObj").Hidden();
@@ -120,6 +122,9 @@ Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop,
                 .overClue = countdown.AddChild("overClue").At(Level(470), 0, -18),
                 .footer = sheet.AddChild("footer").Size(928, 256).At(Level(-718), 0, 0),
                 .cards = {}};
+    if (adRowHeight > 0)
+        board.adRow =
+            fitted.AddChild("adRow").Size(kSheet.x, adRowHeight).At(ui::kBottom, 0, adRowHeight / 2);
     AddCountIn(frame, screen);
     ui::AddRibbon(frame, "Who is it?", 780);
 

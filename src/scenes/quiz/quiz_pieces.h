@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/node.h"
 #include "game/quiz/quiz_game_menu.h"
 
@@ -15,11 +17,17 @@ struct Board {
     ui::Node overClue;
     // Under the cards, where the two helps are while the player answers.
     ui::Node footer;
+    // Under the footer, when asked for: the place of an ad card, where no button ever comes, so that a child
+    // who waits there for a help taps no ad.
+    std::optional<ui::Node> adRow;
     QuizGameMenu::Cards cards;
 };
 
-// Builds and wires all that the two screens share. `backdrop` is a name in backdrops/.
-Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop, std::string caption);
+// Builds and wires all that the two screens share. `backdrop` is a name in backdrops/. An ad row of that
+// height is added to the foot of the board, which shrinks to make room for it where the screen has none to
+// spare.
+Board BuildBoard(ui::Node root, QuizGameMenu& screen, std::string_view backdrop, std::string caption,
+                 float adRowHeight = 0);
 // Fills `holder` with a bar and the icon at its start. Gives the bar's fill.
 ui::Node AddBar(ui::Node holder, std::string name, std::string_view fill, std::string_view icon);
 

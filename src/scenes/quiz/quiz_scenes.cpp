@@ -62,9 +62,10 @@ ui::Node AddQuestionMark(ui::Node parent, float x, float phase = 0) {
 void BuildVoiceScreen(ui::Node root) {
     auto& screen = root.Add<GuessVoice::GuessVoiceGameMenu>();
     screen.audioObjectController = AddSpeaker(root);
-    const Board board = BuildBoard(root, screen, "quiz_voice", "Guess Voice");
+    const Board board =
+        BuildBoard(root, screen, "quiz_voice", "Guess Voice", kPubScaleSlotSize.y + 2 * theme::kGap);
     screen.listAnswerVoiceSlotController = board.cards;
-    screen.nativePubScaleObj = AddPubScaleSlot(board.footer, "guess_voice");
+    screen.nativePubScaleObj = AddPubScaleSlot(*board.adRow, "guess_voice");
 
     board.clue.AddImage("display", "ui/rounded").Stretch().Tint(theme::kInk);
     AddSpectrum(board.clue, *screen.audioObjectController->audioSource);
