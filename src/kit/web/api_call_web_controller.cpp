@@ -1,9 +1,11 @@
 #include "kit/web/api_call_web_controller.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "engine/platform/log.h"
+#include "engine/platform/screen.h"
 
 namespace APICallWebController {
 namespace {
@@ -53,12 +55,15 @@ Routine GetRequest(std::string uri, TextCallback actionSuccess) {
     return RequestText({.url = uri}, actionSuccess);
 }
 
-Routine GetTexture(std::string url, TextureCallback callbackSuccess) {
+Routine GetTexture(std::string url, TextureCallback callbackSuccess, Vec2 shownAt) {
+    // At least a pixel to the unit, so that it stays sharp in a window made larger.
+    const Vec2 cover = (shownAt == Vec2{} ? Screen::Size() : shownAt) * std::max(1.0f, Screen::PixelScale());
     // Filled on the main thread, and kept by the decoder's answer should this routine end first.
     const auto decoded = std::make_shared<std::optional<Sprite>>();
-    const HttpCall call({.url = url}, [decoded](HttpResponse& response) {
+    const HttpCall call({.url = url}, [decoded, cover](HttpResponse& response) {
         if (!response.Succeeded()) return;
-        Sprite::DecodeLater(std::move(response.body), [decoded](Sprite picture) { *decoded = picture; });
+        Sprite::DecodeLater(std::move(response.body), cover,
+                            [decoded](Sprite picture) { *decoded = picture; });
     });
     co_await Until([&] { return call.IsDone() && (!call.Response().Succeeded() || decoded->has_value()); });
 
