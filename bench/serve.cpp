@@ -3,6 +3,8 @@
 //
 //   /wide.jpg      4096 x 2048
 //   /largest.jpg   as many pixels as a download may have
+//   /icon.png      4094 x 4094 in a few kilobytes, as an icon put up by mistake would be
+//   /small.png     256 x 256, as an icon should be
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -40,6 +43,25 @@ bool Write(const std::string& path, int width, int height) {
     return written;
 }
 
+// Flat colours in quarters, which pack into a few kilobytes however large.
+bool WriteFlat(const std::string& path, int side) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surface) return false;
+    for (int y = 0; y < side; ++y) {
+        auto* row =
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+        for (int x = 0; x < side; ++x) {
+            const bool left = x < side / 2, top = y < side / 2;
+            row[3 * x] = left ? 230 : 40;
+            row[3 * x + 1] = top ? 60 : 180;
+            row[3 * x + 2] = left == top ? 90 : 220;
+        }
+    }
+    const bool written = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return written;
+}
+
 std::string Read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
@@ -60,6 +82,14 @@ int main(int count, char** values) {
         server.Get(std::string("/") + name,
                    [bytes = Read(path)](const httplib::Request&, httplib::Response& out) {
                        out.set_content(bytes, "image/jpeg");
+                   });
+    }
+    for (const auto& [name, side] : {std::pair("icon.png", 4094), {"small.png", 256}}) {
+        const std::string path = folder + "/" + name;
+        if (!WriteFlat(path, side)) return std::fprintf(stderr, "bench-serve: %s\n", SDL_GetError()), 2;
+        server.Get(std::string("/") + name,
+                   [bytes = Read(path)](const httplib::Request&, httplib::Response& out) {
+                       out.set_content(bytes, "image/png");
                    });
     }
     const int port = server.bind_to_any_port("127.0.0.1");

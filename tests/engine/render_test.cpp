@@ -20,11 +20,12 @@ protected:
         return canvas;
     }
 
-    Sprite SpriteOf(const Bitmap& bitmap) {
+    std::string PngOf(const Bitmap& bitmap) {
         const std::string path = options.dataFolder + "/picture.png";
         bitmap.SavePng(path);
-        return Sprite::Decode(Files::Read(path));
+        return Files::Read(path);
     }
+    Sprite SpriteOf(const Bitmap& bitmap) { return Sprite::Decode(PngOf(bitmap)); }
 
     // The colours at those offsets from the middle of the screen, each as a letter: K, R, B, W or ? for
     // others.
@@ -85,6 +86,65 @@ TEST_F(RenderTest, ADownloadedPictureIsUprightAndFitsAsAsked) {
     // From a smaller level, made along with the picture.
     NewCanvas().AddImage("small", SpriteOf(picture)).Size(48, 48);
     EXPECT_EQ(ColorsAt({{-18, 18}, {18, 18}, {-18, -18}, {40, 0}}), "RBBK");
+}
+
+TEST_F(RenderTest, ADownloadedPictureIsShrunkToTheMostThatItIsDrawnAt) {
+    // Blue, with its top left quarter red.
+    const auto quartered = [](int width, int height) {
+        Bitmap picture(width, height, Color32::From(kBlue));
+        for (int y = 0; y < height / 2; ++y) std::fill_n(&picture.At(0, y), width / 2, Color32::From(kRed));
+        return picture;
+    };
+    // The least of its shape that covers the box, whichever way it is fitted there; never grown.
+    const std::tuple<Vec2, Vec2, Vec2> cases[] = {
+        {{2000, 2000}, {190, 190}, {190, 190}},
+        {{2000, 1000}, {190, 190}, {380, 190}},
+        {{1000, 2000}, {900, 515}, {900, 1800}},
+        {{150, 100}, {190, 190}, {150, 100}},
+        {{300, 200}, {}, {300, 200}},
+    };
+    for (const auto& [size, cover, kept] : cases) {
+        const Sprite sprite = Sprite::Decode(PngOf(quartered(size.x, size.y)), cover);
+        EXPECT_EQ(sprite.Size(), kept) << size.x << " x " << size.y;
+    }
+
+    // It looks as it did, each pixel the mean of those that it stands for.
+    const Sprite shrunk = Sprite::Decode(PngOf(quartered(2000, 1000)), {190, 190});
+    EXPECT_LT(shrunk.HeldBytes(), 400u * 200 * sizeof(Color32) * 4 / 3);
+    const auto image = NewCanvas().AddImage("image", shrunk).Size(400, 400);
+    EXPECT_EQ(ColorsAt({{-190, 190}, {190, 190}, {-190, -190}}), "RBB");
+    image.Contain();
+    EXPECT_EQ(ColorsAt({{-190, 190}, {-190, 90}, {-190, -90}}), "KRB");
+
+    // Red beside clear: its mean is a fainter red, not a darker one.
+    Bitmap stripes(400, 400);
+    for (int i = 0; i < 400 * 400; i += 2) stripes.pixels[i] = Color32::From(kRed);
+    const std::string path = options.dataFolder + "/shrunk.png";
+    Sprite::Decode(PngOf(stripes), {200, 200}).SavePng(path);
+    const Color32 mean = Bitmap::ReadPng(path).At(100, 100);
+    EXPECT_NEAR(mean.a, 128, 1);
+    EXPECT_NEAR(mean.r, mean.a, 1);
+}
+
+// Past the budget a picture is refused, until those kept let go of pixels that they no longer draw.
+TEST_F(RenderTest, DownloadedPicturesKeepToOneBudget) {
+    // Some 31 MB each, with its smaller levels: two fit, with room for icons beside them.
+    const std::string large = PngOf(Bitmap(2400, 2400, Color32::From(kWhite)));
+    std::vector<Sprite> kept;
+    for (Sprite sprite; kept.size() < 5 && (sprite = Sprite::Decode(large));) kept.push_back(sprite);
+    ASSERT_FALSE(kept.empty());
+    ASSERT_LT(kept.size(), 5u);
+    std::size_t held = 0;
+    for (const Sprite& sprite : kept) held += sprite.HeldBytes();
+    EXPECT_LE(held, Sprite::kDownloadBudget);
+    EXPECT_EQ(Logged(Log::Level::Warning, "is not kept"), 1);
+    EXPECT_TRUE(Sprite::Decode(large, {190, 190})) << "an icon still fits";
+
+    NewCanvas().AddImage("image", kept.front()).Size(200, 200);
+    RunSeconds(4);
+    EXPECT_TRUE(Sprite::Decode(large)) << "room once a picture drawn small lets go of its finer levels";
+    kept.back() = {};
+    EXPECT_TRUE(Sprite::Decode(large)) << "room once a picture has gone";
 }
 
 TEST_F(RenderTest, ADownloadedPictureKeepsOnlyTheLevelsThatItIsDrawnAt) {

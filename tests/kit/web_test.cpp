@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <future>
 #include <set>
 
 #include "engine/assets/resources.h"
@@ -18,6 +19,32 @@ namespace {
 // The pictures decoded, and those of them that the main thread has decoded, each at the cost of frames.
 std::atomic<int> decoded = 0;
 std::atomic<int> decodedOnTheMainThread = 0;
+
+// Each path answers only once it is let go, or as the test ends.
+class Gates {
+public:
+    Gates(LoopbackServer& server, const std::string& answer, int count) : gates_(count) {
+        for (int i = 0; i < count; ++i) {
+            server.Handle(Path(i), [answer, opened = gates_[i].get_future().share()](const auto&) {
+                opened.wait();
+                return LoopbackServer::Reply{answer};
+            });
+        }
+    }
+    ~Gates() {
+        for (int i = 0; i < std::ssize(gates_); ++i) Open(i);
+    }
+
+    static std::string Path(int i) { return "/icon" + std::to_string(i); }
+    void Open(int i) {
+        if (!opened_.insert(i).second) return;
+        gates_[i].set_value();
+    }
+
+private:
+    std::vector<std::promise<void>> gates_;
+    std::set<int> opened_;
+};
 
 }  // namespace
 
@@ -96,6 +123,44 @@ protected:
         decoded = decodedOnTheMainThread = 0;
     }
 };
+
+// A long list of pictures holds a few threads and sockets, however slow their server: the rest wait their
+// turn, in the order asked, and one whose caller has gone gives its turn up.
+TEST_F(WebThreadsTest, PicturesAreFetchedAFewAtATimeInTheOrderAsked) {
+    constexpr int kPictures = 10;
+    Gates gates(server, Files::Read(Resources::Path("sprites/ui/circle@0.png")), kPictures);
+    std::vector<int> answered;
+    std::vector<Caller*> callers;
+    for (int i = 0; i < kPictures; ++i) {
+        Caller& caller = SpawnWith<Caller>();
+        caller.StartRoutine(GetTexture(server.Url(Gates::Path(i)), [&answered, i](bool success, Sprite) {
+            if (success) answered.push_back(i);
+        }));
+        callers.push_back(&caller);
+    }
+    callers[5]->GetObject().SetActive(false);
+    const auto asked = [&] {
+        std::vector<std::string> paths;
+        for (const auto& request : server.Requests()) paths.push_back(request.path);
+        return paths;
+    };
+
+    ASSERT_TRUE(RunUntil([&] { return asked().size() == 4; }));
+    RunSeconds(0.5);
+    EXPECT_THAT(asked(), testing::UnorderedElementsAre("/icon0", "/icon1", "/icon2", "/icon3"));
+    gates.Open(0);
+    ASSERT_TRUE(RunUntil([&] { return asked().size() == 5; }));
+    EXPECT_EQ(asked().back(), "/icon4");
+    gates.Open(1);
+    ASSERT_TRUE(RunUntil([&] { return asked().size() == 6; }));
+    EXPECT_EQ(asked().back(), "/icon6");
+
+    for (int i = 0; i < kPictures; ++i) gates.Open(i);
+    ASSERT_TRUE(RunUntil([&] { return answered.size() == kPictures - 1; }));
+    RunSeconds(0.5);
+    EXPECT_EQ(asked().size(), kPictures - 1u);
+    EXPECT_THAT(answered, testing::Not(testing::Contains(5)));
+}
 
 TEST_F(WebThreadsTest, PicturesAreDecodedAndShrunkOffTheMainThread) {
     // Wider than a download may be, so that it is halved as well.

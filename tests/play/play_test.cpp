@@ -52,6 +52,7 @@ PlayTest::Outcome PlayTest::RunProgram(const std::string& program, const Options
         .input = PathOf("input"),
         .output = PathOf("output"),
         .log = PathOf("log"),
+        .openFiles = openFiles,
     }));
     return {status, Files::Read(PathOf("output")), Files::Read(PathOf("log"))};
 }

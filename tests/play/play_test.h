@@ -50,6 +50,8 @@ protected:
 
     // Over the test's own environment, for each program that it runs from then on.
     Variables variables;
+    // The most files that each may have open at once; the test's own limit when 0.
+    int openFiles = 0;
 
 private:
     std::string folder_;

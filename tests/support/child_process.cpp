@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <stdexcept>
@@ -42,13 +44,17 @@ pid_t ChildProcess::Start(const Options& options) {
     const int in = open(options.input.c_str(), O_RDONLY | O_CLOEXEC);
     const int out = open(options.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int err = open(options.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (options.openFiles > 0) files.rlim_cur = std::min<rlim_t>(options.openFiles, files.rlim_max);
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
         if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
         const bool ready = (options.folder.empty() || chdir(options.folder.c_str()) == 0) && in >= 0 &&
                            out >= 0 && err >= 0 && dup2(in, STDIN_FILENO) >= 0 &&
-                           dup2(out, STDOUT_FILENO) >= 0 && dup2(err, STDERR_FILENO) >= 0;
+                           dup2(out, STDOUT_FILENO) >= 0 && dup2(err, STDERR_FILENO) >= 0 &&
+                           setrlimit(RLIMIT_NOFILE, &files) == 0;
         if (ready) execvpe(argv.front(), argv.data(), envp.data());
         _exit(127);
     }

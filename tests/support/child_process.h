@@ -22,6 +22,8 @@ struct Options {
     std::string input = "/dev/null";
     std::string output = "/dev/null";
     std::string log = "/dev/null";
+    // The most files that it may have open at once; the test's own limit when 0.
+    int openFiles = 0;
 };
 
 // Gives its pid.

@@ -19,6 +19,11 @@ std::optional<TypeSizeImgMoreGamePubScale> ParseSize(const std::string& text) {
     return ParseEnum<TypeSizeImgMoreGamePubScale>(text);
 }
 
+// Each kind is made for slots of that size, in which it is shown smaller.
+Vec2 DrawnAt(TypeSizeImgMoreGamePubScale size) {
+    return size == TypeSizeImgMoreGamePubScale::S840x296 ? Vec2{840, 296} : Vec2{928, 256};
+}
+
 }  // namespace
 
 Routine MoreGameInPubScale::WaitFirebase() {
@@ -48,13 +53,16 @@ void MoreGameInPubScale::LoadItem(int index) {
     if (!size) return;
     const auto item = listMoreGamePubScale.at(index);
     item->type = *size;
-    FetchPicture(*this, listImageLink[index], [this, index, item](Sprite picture) {
-        if (picture) {
-            *item = {item->type, picture, listGameLink[index], listIdGame[index]};
-        } else if (const int fallback = FindDefault(item->type); fallback >= 0) {
-            *item = listDefaultMoreGamePubScale[fallback];
-        }
-    });
+    FetchPicture(
+        *this, listImageLink[index],
+        [this, index, item](Sprite picture) {
+            if (picture) {
+                *item = {item->type, picture, listGameLink[index], listIdGame[index]};
+            } else if (const int fallback = FindDefault(item->type); fallback >= 0) {
+                *item = listDefaultMoreGamePubScale[fallback];
+            }
+        },
+        DrawnAt(*size));
 }
 
 std::shared_ptr<const MoreGamePubScale> MoreGameInPubScale::GetMoreGamePubScale(

@@ -92,12 +92,16 @@ Sprite MoregameManager::GetTextureWithMoreGameInfor(const MoregameInfor& moregam
 void MoregameManager::LoadMoregameFull() {
     FullMoregameShowed = false;
     if (!featureItem || !HasFullPicture(*featureItem)) return;
-    const std::string& link = featureItem->Portrait ? featureItem->FullPortraitLink : featureItem->FullLink;
-    FetchPicture(*this, link, [this](Sprite picture) {
-        if (!picture) return Log::Info("Get MoreGame Full is FAIL");
-        featureImage = picture;
-        ShowMoregameFull(nullptr);
-    });
+    const bool portrait = featureItem->Portrait;
+    const std::string& link = portrait ? featureItem->FullPortraitLink : featureItem->FullLink;
+    FetchPicture(
+        *this, link,
+        [this](Sprite picture) {
+            if (!picture) return Log::Info("Get MoreGame Full is FAIL");
+            featureImage = picture;
+            ShowMoregameFull(nullptr);
+        },
+        portrait ? kPortraitPoster : kLandscapePoster);
 }
 
 void MoregameManager::ShowMoregameFull(AdCallback callBack, bool forceFirstTime) {

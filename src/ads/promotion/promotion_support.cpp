@@ -34,16 +34,17 @@ std::string StorePage(const std::string& link) {
     return StoreLinkPrefix() + EscapeUrl(GetPackage(link));
 }
 
-void FetchPicture(Component& owner, const std::string& link, Callback<Sprite> done) {
-    owner.StartRoutine(
-        link.starts_with(kShippedPicture)
-            ? LoadShipped(link.substr(kShippedPicture.size()), done)
-            : APICallWebController::GetTexture(link, [done](bool, Sprite picture) { done(picture); }));
+void FetchPicture(Component& owner, const std::string& link, Callback<Sprite> done, Vec2 shownAt) {
+    owner.StartRoutine(link.starts_with(kShippedPicture)
+                           ? LoadShipped(link.substr(kShippedPicture.size()), done)
+                           : APICallWebController::GetTexture(
+                                 link, [done](bool, Sprite picture) { done(picture); }, shownAt));
 }
 
 void FetchIcon(Component& owner, const std::string& link, Callback<Sprite> arrived) {
     FetchPicture(owner, link,
-                 [arrived](Sprite icon) { icon ? arrived(icon) : Log::Info("Get MoreGame icon is FAIL"); });
+                 [arrived](Sprite icon) { icon ? arrived(icon) : Log::Info("Get MoreGame icon is FAIL"); },
+                 {kIconSide, kIconSide});
 }
 
 void ReportMoregame(const std::string& eventName, const std::string& gameName) {

@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -46,15 +47,72 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+// The least size of that shape that still covers the box, whichever way the picture is fitted to it; never
+// larger than the picture.
+std::pair<int, int> CoveringSize(int width, int height, Vec2 cover) {
+    if (cover.x <= 0 || cover.y <= 0) return {width, height};
+    const double scale = std::max(cover.x / width, cover.y / height);
+    if (scale >= 1) return {width, height};
+    const auto side = [scale](int pixels) {
+        return std::max(1, static_cast<int>(std::ceil(pixels * scale)));
+    };
+    return {side(width), side(height)};
+}
+
+// Each pixel the mean of the part of the surface that it covers, weighted by how much of each pixel there it
+// covers, and premultiplied on the way. Only a row of the surface is held beside the result.
+Bitmap Shrink(const SDL_Surface& surface, int columns, int rows) {
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+    const double across = static_cast<double>(surface.w) / columns;
+    const double down = static_cast<double>(surface.h) / rows;
+    std::vector<float> sum(std::size_t{4} * surface.w);
+    Bitmap bitmap(columns, rows);
+    for (int y = 0; y < rows; ++y) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        const double top = y * down, bottom = std::min<double>((y + 1) * down, surface.h);
+        for (int from = static_cast<int>(top); from < bottom; ++from) {
+            const auto weight =
+                static_cast<float>(std::min<double>(from + 1, bottom) - std::max<double>(from, top));
+            const auto* row =
+                reinterpret_cast<const Color32*>(pixels + std::size_t{1} * from * surface.pitch);
+            for (int x = 0; x < surface.w; ++x) {
+                const float alpha = weight * row[x].a / 255.0f;
+                float* to = &sum[std::size_t{4} * x];
+                to[0] += alpha * row[x].r;
+                to[1] += alpha * row[x].g;
+                to[2] += alpha * row[x].b;
+                to[3] += weight * row[x].a;
+            }
+        }
+        for (int x = 0; x < columns; ++x) {
+            const double left = x * across, right = std::min<double>((x + 1) * across, surface.w);
+            float mean[4] = {};
+            for (int from = static_cast<int>(left); from < right; ++from) {
+                const auto weight =
+                    static_cast<float>(std::min<double>(from + 1, right) - std::max<double>(from, left));
+                for (int channel = 0; channel < 4; ++channel)
+                    mean[channel] += weight * sum[std::size_t{4} * from + channel];
+            }
+            const auto channel = [area = static_cast<float>((right - left) * (bottom - top))](float value) {
+                return static_cast<std::uint8_t>(std::clamp(value / area + 0.5f, 0.0f, 255.0f));
+            };
+            bitmap.At(x, y) = {channel(mean[0]), channel(mean[1]), channel(mean[2]), channel(mean[3])};
+        }
+    }
+    return bitmap;
+}
+
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, Vec2 cover) {
     if (const auto pixels = DeclaredPixels(bytes); pixels == 0 || pixels > kMostPixels) return std::nullopt;
     SdlPtr<SDL_Surface> surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
 
+    const auto [columns, rows] = CoveringSize(surface->w, surface->h, cover);
+    if (columns < surface->w || rows < surface->h) return Shrink(*surface, columns, rows);
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* row =

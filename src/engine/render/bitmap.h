@@ -13,8 +13,9 @@ struct Bitmap {
     Bitmap(int columns, int rows, Color32 color = {})
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, color) {}
 
-    // Nothing unless the bytes are a PNG or a JPEG of a sane size.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    // Nothing unless the bytes are a PNG or a JPEG of a sane size. A larger picture than `cover` is shrunk,
+    // keeping its shape, to the least size that still covers it; with no cover it keeps its size.
+    static std::optional<Bitmap> Decode(std::string_view bytes, Vec2 cover = {});
     // One of our own files, with no copy made on the way. Throws when it cannot be read.
     static Bitmap ReadPng(const std::string& path);
     // Of an opaque picture. Throws when the file cannot be written.

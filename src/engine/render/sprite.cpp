@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -17,6 +18,20 @@
 namespace {
 
 constexpr int kLargestDownload = 4094;
+
+// The pixels that downloaded pictures hold between them, against Sprite::kDownloadBudget. It counts what is
+// alive, which a new engine does not change, so it is not started afresh.
+std::atomic<std::size_t> heldByDownloads = 0;
+
+// False, with nothing taken, when that would overrun the budget.
+bool Take(std::size_t bytes) {
+    std::size_t held = heldByDownloads;
+    do {
+        if (bytes > Sprite::kDownloadBudget - std::min(held, Sprite::kDownloadBudget)) return false;
+    } while (!heldByDownloads.compare_exchange_weak(held, held + bytes));
+    return true;
+}
+
 // Long enough for a picture to have grown in to the size that it is shown at.
 constexpr std::uint64_t kFramesBeforeLettingGo = 180;
 
@@ -97,12 +112,27 @@ bool Sprite::Exists(std::string_view name) {
     return Baked().contains(name);
 }
 
-Sprite Sprite::Decode(std::string_view bytes) {
+Sprite Sprite::Decode(std::string_view bytes, Vec2 cover) {
     Sprite sprite;
-    auto bitmap = Bitmap::Decode(bytes);
+    auto bitmap = Bitmap::Decode(bytes, cover);
     if (!bitmap) return sprite;
     while (std::max(bitmap->width, bitmap->height) > kLargestDownload) bitmap = bitmap->Halved();
-    SpriteData& data = *(sprite.data_ = std::make_shared<SpriteData>());
+
+    std::size_t bytesHeld = 0;
+    for (int level = 0, width = bitmap->width, height = bitmap->height; level < SpriteData::kLevels;
+         ++level) {
+        bytesHeld += std::size_t{1} * width * height * sizeof(Color32);
+        width = (width + 1) / 2, height = (height + 1) / 2;
+    }
+    auto kept = std::make_shared<SpriteData>();
+    if (!Take(bytesHeld)) {
+        Log::Warning("A downloaded picture of {} x {} is not kept: the downloaded ones hold {} MB already",
+                     bitmap->width, bitmap->height, heldByDownloads.load() >> 20);
+        return sprite;
+    }
+    // Given back as it goes, also should making its levels run out of memory.
+    kept->charged = bytesHeld;
+    SpriteData& data = *(sprite.data_ = std::move(kept));
     data.size = {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
     data.trim = data.middle = {{}, data.size};
     data.downloaded[0] = std::move(*bitmap);
@@ -111,13 +141,13 @@ Sprite Sprite::Decode(std::string_view bytes) {
     return sprite;
 }
 
-void Sprite::DecodeLater(std::string bytes, std::function<void(Sprite)> done) {
+void Sprite::DecodeLater(std::string bytes, Vec2 cover, std::function<void(Sprite)> done) {
     auto answer = std::make_shared<DecodeAnswer>(std::move(done));
     const std::lock_guard lock(decoderMutex);
     if (!decoder) return;
-    decoder->Post([bytes = std::move(bytes), answer = std::move(answer)] {
+    decoder->Post([bytes = std::move(bytes), cover, answer = std::move(answer)] {
         try {
-            answer->Give(Decode(bytes));
+            answer->Give(Decode(bytes, cover));
         } catch (const std::exception& error) {
             answer->GiveNone(error.what());
         }
@@ -249,9 +279,17 @@ Bitmap SpriteData::Paint(int level, bool rimmed) const {
     return bitmap;
 }
 
+SpriteData::~SpriteData() {
+    heldByDownloads -= charged;
+}
+
 void SpriteData::LetGoOfUndrawnLevels() {
     for (int level = 0; level < kLevels; ++level) {
-        if (!drawn[level]) downloaded[level] = {};
+        if (drawn[level]) continue;
+        const std::size_t bytes = downloaded[level].pixels.size() * sizeof(Color32);
+        downloaded[level] = {};
+        charged -= bytes;
+        heldByDownloads -= bytes;
     }
 }
 

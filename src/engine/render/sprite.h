@@ -18,11 +18,16 @@ public:
     // A baked sprite such as "ui/reset". An empty name gives none; so does an unknown one, with a warning.
     static Sprite Load(std::string_view name);
     static bool Exists(std::string_view name);
-    // A downloaded PNG or JPEG, one unit to the pixel. None when the bytes are no picture.
-    static Sprite Decode(std::string_view bytes);
+    // What all downloaded pictures may hold at once, their smaller levels included.
+    static constexpr std::size_t kDownloadBudget = 64 << 20;
+
+    // A downloaded PNG or JPEG, one unit to the pixel, shrunk as it is decoded to the least size of its shape
+    // that covers `cover` pixels, the most that it will be drawn at. None when the bytes are no picture, or
+    // when keeping it would take the downloaded pictures past their budget.
+    static Sprite Decode(std::string_view bytes, Vec2 cover = {});
     // The same on a worker, since a large picture takes many frames' time: `done` gets it at the start of a
     // later frame, on the main thread, unless the engine has stopped. From any thread.
-    static void DecodeLater(std::string bytes, std::function<void(Sprite)> done);
+    static void DecodeLater(std::string bytes, Vec2 cover, std::function<void(Sprite)> done);
     // For the engine.
     static void OpenDecoder();
     static void CloseDecoder();

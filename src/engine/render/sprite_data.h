@@ -17,6 +17,11 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
         float rim = 0;
     };
 
+    SpriteData() = default;
+    SpriteData(const SpriteData&) = delete;
+    SpriteData& operator=(const SpriteData&) = delete;
+    ~SpriteData();
+
     // The level that suits that many screen pixels to the unit, kept for this frame. A rimmed picture fades
     // out over a pixel beyond its edge, which a slanted edge needs; any other can be stretched and tiled.
     const Picture& Choose(float pixelsPerUnit, bool rimmed);
@@ -31,6 +36,7 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
     Rect trim;  // the part that is not transparent
     Rect middle;
     std::array<Bitmap, kLevels> downloaded;  // made off the main thread; empty once let go
+    std::size_t charged = 0;                 // of the downloads' budget, for the levels still kept
     std::array<bool, kLevels> drawn{};
     std::uint64_t letGoAt = 0;  // the atlas's frame; 0 until first drawn
     std::array<Picture, kLevels> plainPictures;

@@ -22,6 +22,8 @@ Routine PostRequest(std::string uri, std::string header, std::string parrams, Ht
                     TextCallback actionSuccess);
 Routine GetRequest(std::string uri, std::string header, std::string parrams, TextCallback actionSuccess);
 Routine GetRequest(std::string uri, TextCallback actionSuccess);
-Routine GetTexture(std::string url, TextureCallback callbackSuccess);
+// Pictures are fetched a few at a time, in the order asked for, each kept at the most that it is drawn at:
+// `shownAt`, in world units, or the screen.
+Routine GetTexture(std::string url, TextureCallback callbackSuccess, Vec2 shownAt = {});
 
 }  // namespace APICallWebController

@@ -7,6 +7,7 @@
 #include "ads/promotion/moregame_item_ui.h"
 #include "ads/promotion/moregame_manager.h"
 #include "ads/promotion/moregame_scroll_controller.h"
+#include "ads/promotion/promotion_support.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/scroll_view.h"
 #include "native_ads/controllers/native_immersive_view.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr float kFrameWidth = 10;
-constexpr float kIcon = 190;
 constexpr Vec2 kImmersiveSize{900, 216};
 
 // A picture in an ink frame. Gives the picture.
@@ -56,10 +56,10 @@ void BuildFeaturedPopup(ui::Node root) {
 
     const ui::Node portrait = sheet.AddChild("portraitContent").At(0, -60);
     popup.portraitContent = portrait;
-    popup.ImgPortrait = AddPoster(portrait, popup, "ImgPortrait", {740, 1100});
+    popup.ImgPortrait = AddPoster(portrait, popup, "ImgPortrait", kPortraitPoster);
     const ui::Node landscape = sheet.AddChild("landscapeContent");
     popup.landscapeContent = landscape;
-    popup.ImgLandscape = AddPoster(landscape, popup, "ImgLandscape", {900, 515});
+    popup.ImgLandscape = AddPoster(landscape, popup, "ImgLandscape", kLandscapePoster);
 
     const ui::Node close = ui::OnBackKey(ui::AddCornerCloseButton(area, "closeBtn"));
     popup.closeBtn = close;
@@ -76,7 +76,7 @@ void BuildListItem(ui::Node root) {
 
 // Its pivot is on its left edge, which is what the strip snaps to.
 void BuildStripSlot(ui::Node root) {
-    auto& slot = root.Size(kIcon, kIcon).Pivot(ui::kLeft).Add<MoregameScrollSlotController>();
+    auto& slot = root.Size(kIconSide, kIconSide).Pivot(ui::kLeft).Add<MoregameScrollSlotController>();
     const ui::Node button = ui::MakeButton(root.AddPanel("slotButton"));
     slot.slotButton = button;
     slot.iconImage = AddFramedPicture(button, "iconImage");
@@ -101,12 +101,13 @@ void AddPromotionObjects(ui::Node kept) {
 }
 
 ui::Node AddMoregameStrip(ui::Node parent) {
-    constexpr float kViewWidth = 4 * kIcon + 3 * theme::kGap;
-    const ui::Node strip = ui::AddCard(parent, "moregameStrip", "ui/panel", {kViewWidth + 100, kIcon + 110});
+    constexpr float kViewWidth = 4 * kIconSide + 3 * theme::kGap;
+    const ui::Node strip =
+        ui::AddCard(parent, "moregameStrip", "ui/panel", {kViewWidth + 100, kIconSide + 110});
     const ui::Node tab = ui::AddCard(strip, "tab", "ui/panel_dark", {380, 76}).At(ui::kTop, 0, -14);
     ui::AddTitle(tab, "title", "More games", 44).Stretch({24, 4, 24, 12});
     const ui::Node view =
-        strip.AddScrollView("scrollRect", Axis::Horizontal).Size(kViewWidth, kIcon).At(0, -8);
+        strip.AddScrollView("scrollRect", Axis::Horizontal).Size(kViewWidth, kIconSide).At(0, -8);
     auto& controller = strip.Add<MoregameScrollController>();
     controller.scrollRect = view;
     controller.contentRect = view.AddRow("contentRect").Spacing(theme::kGap).AsContent();
