@@ -232,6 +232,18 @@ TEST_F(DataFolderTest, AnAppendOrACutTakesOnlyARegularFile) {
     }
     refused("a FIFO that nobody reads");
     Files::Remove(path);
+    // Nor is a link followed out of the folder, to a file that would be written to or cut, or made.
+    const std::string outside = options.dataFolder + ".outside";
+    Files::Write(outside, "outside\nthe folder");
+    std::filesystem::create_symlink(outside, path);
+    refused("a link to a file outside");
+    Files::Remove(path);
+    std::filesystem::create_symlink(outside + ".new", path);
+    EXPECT_THROW(Files::Append(path, "line\n"), Files::Unfit) << "a link to no file yet";
+    Files::Remove(path);
+    EXPECT_EQ(Files::Read(outside), "outside\nthe folder");
+    EXPECT_FALSE(Files::Exists(outside + ".new"));
+    Files::Remove(outside);
     Files::Append(path, "line\n");
     EXPECT_EQ(Files::Read(path), "line\n");
 }
