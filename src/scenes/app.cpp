@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -63,8 +64,11 @@ App::App(AppOptions options) {
     if (folder.empty()) folder = Device::DefaultDataFolder();
     try {
         engine_.emplace(options.engine);
+    } catch (const FolderLock::Held&) {
+        throw DataFolderError("the game is already open on the data folder " + folder +
+                              ": close that one before starting it again");
     } catch (const std::system_error& error) {
-        throw std::runtime_error("cannot use the data folder " + folder + ": " + error.code().message());
+        throw DataFolderError("cannot use the data folder " + folder + ": " + error.code().message());
     }
     Screen::SetWindowSize(options.windowSize);
     ProvideStandIns(standIns);

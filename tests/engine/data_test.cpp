@@ -8,10 +8,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/json.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/preferences.h"
 #include "support/engine_test.h"
 #include "support/not_a_file.h"
@@ -119,6 +123,31 @@ TEST_F(DataFolderTest, DamagedFilesAreReplaced) {
     EXPECT_EQ(Logged(Log::Level::Error, "preferences"), 1);
     EXPECT_FALSE(Preferences::Has("count"));
     EXPECT_FALSE(Device::UniqueId().empty());
+}
+
+// One game to a folder: a second is refused without a wait, and whatever stands in the lock's place neither
+// holds up a start nor leads a write out of the folder.
+TEST_F(DataFolderTest, OneGameHoldsTheFolder) {
+    EXPECT_THROW(FolderLock{options.dataFolder}, FolderLock::Held);
+    const std::string lock = options.dataFolder + "/" + std::string(FolderLock::kName);
+    const std::string outside = options.dataFolder + ".outside";
+    Files::Write(outside, "outside");
+    std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"a link to a file outside", [&] { std::filesystem::create_symlink(outside, lock); }},
+        {"a link to no file yet", [&] { std::filesystem::create_symlink(outside + ".new", lock); }},
+    };
+    for (const NotAFile& notAFile : kNotFiles)
+        damages.emplace_back(notAFile.what, [&] { notAFile.put(lock); });
+    for (const auto& [what, put] : damages) {
+        std::filesystem::remove_all(lock);
+        put();
+        Restart();
+        EXPECT_TRUE(is_regular_file(std::filesystem::symlink_status(lock))) << what;
+        EXPECT_THROW(FolderLock{options.dataFolder}, FolderLock::Held) << what;
+    }
+    EXPECT_EQ(Files::Read(outside), "outside");
+    EXPECT_FALSE(Files::Exists(outside + ".new"));
+    Files::Remove(outside);
 }
 
 TEST_F(DataFolderTest, WhatIsNoFileIsDamaged) {

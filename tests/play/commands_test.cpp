@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <optional>
 
 #include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/render/bitmap.h"
 #include "play/play_test.h"
 
@@ -25,6 +28,29 @@ TEST_F(CommandsTest, BadInputGivesOneLineAndStatus2) {
             EXPECT_EQ(outcome.status, 2) << complaint;
             EXPECT_THAT(outcome.log, HasSubstr(complaint));
             EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+        }
+    }
+}
+
+// Said in one line that tells what to do, on standard error and, for a player who started the game from an
+// icon, in a box.
+TEST_F(CommandsTest, ADataFolderThatCannotBeHadIsToldInOneLine) {
+    Play("until HomeMenu\n");
+    const FolderLock held(DataFolder());
+    const std::string complaint = "the game is already open on the data folder " + DataFolder();
+    for (const std::string program : {"bopplet-drive", "bopplet"}) {
+        variables = program == "bopplet" ? Preloading(MESSAGE_BOX) : Variables{};
+        Options arguments{"--data", DataFolder()};
+        if (program == "bopplet-drive") arguments.push_back("-");
+        const Outcome outcome = RunProgram(program, arguments);
+        variables.clear();
+        EXPECT_EQ(outcome.status, 2) << program;
+        EXPECT_THAT(outcome.log, HasSubstr(complaint)) << program;
+        EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << program << ":\n" << outcome.log;
+        if (program == "bopplet") {
+            std::string shown = complaint;
+            shown[0] = static_cast<char>(std::toupper(shown[0]));
+            EXPECT_THAT(outcome.output, HasSubstr("Bopplet Beat: " + shown));
         }
     }
 }
