@@ -59,6 +59,7 @@ ChildProcess::Options PlayTest::ProgramOptions(const std::string& program, const
         .input = PathOf(name + "input"),
         .output = PathOf(name + "output"),
         .log = PathOf(name + "log"),
+        .boundByModeBits = boundByModeBits,
     };
 }
 

@@ -74,6 +74,8 @@ protected:
 
     // Over the test's own environment, for each program that it runs from then on.
     Variables variables;
+    // As for anyone but root: the programs may read, write and list only what their mode bits allow.
+    bool boundByModeBits = false;
 
 private:
     ChildProcess::Options ProgramOptions(const std::string& program, const Options& arguments,

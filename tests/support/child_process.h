@@ -22,6 +22,8 @@ struct Options {
     std::string input = "/dev/null";
     std::string output = "/dev/null";
     std::string log = "/dev/null";
+    // As for anyone but root, whom the tests run as: the mode bits bind the program.
+    bool boundByModeBits = false;
 };
 
 // Gives its pid.

@@ -49,6 +49,11 @@ int OpenLock(const std::string& path, int flags) {
 
 FolderLock::FolderLock(const std::string& folder) {
     std::filesystem::create_directories(folder);
+    // A folder that may not be read would fail every read in it one by one, each with its own story.
+    const int listing = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) Fail(folder);
+    close(listing);
+    if (faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) != 0) Fail(folder);
 
     const std::string path = folder + "/" + std::string(kName);
     descriptor_ = OpenLock(path, O_CREAT);

@@ -18,9 +18,10 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // Makes the folder if need be; a new one must take the lock's file. Throws Held, or a std::system_error
-    // that names what cannot be used. Waits for nothing: neither for the other game nor for a pipe in the
-    // lock's place.
+    // Makes the folder if need be, and checks that it can be listed and read before anything else looks
+    // into it; a new one must take the lock's file, so it can be written too. Throws Held, or a
+    // std::system_error that names what cannot be used. Waits for nothing: neither for the other game nor
+    // for a pipe in the lock's place.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
