@@ -27,6 +27,10 @@ int main(int count, char** values) try {
     window.SetIcon(Resources::Path("sprites/ui/app_icon@2.png"));
     window.Run(app.GetEngine());
     return 0;
+} catch (const DataFolderError& error) {
+    std::cerr << "bopplet: " << error.what() << '\n';
+    Window::TellWhyNot(error.what());
+    return 2;
 } catch (const std::exception& error) {
     std::cerr << "bopplet: " << error.what() << '\n';
     return 2;

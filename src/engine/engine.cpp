@@ -20,6 +20,7 @@
 
 Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
     ProcessState::StartAll();
+    folder_.emplace(options.dataFolder);
     Device::Open(options.dataFolder, options.editor);
     Preferences::Load();
     Random::Seed(options.seed);

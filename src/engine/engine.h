@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/net/http_limits.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/render/draw_list.h"
 #include "engine/routine/calendar.h"
 
@@ -29,7 +30,7 @@ struct EngineOptions {
 // Starts the engine's systems, steps them frame by frame and shuts them down. One at a time.
 class Engine {
 public:
-    // Throws when the data folder is unusable.
+    // Throws when the data folder is unusable, and FolderLock::Held when another game holds it.
     explicit Engine(const EngineOptions& options);
     Engine(const Engine&) = delete;
     ~Engine();
@@ -48,6 +49,8 @@ public:
     bool Focused() const { return focused_; }
 
 private:
+    // Held until everything else has let go of the folder: the preferences are saved last.
+    std::optional<FolderLock> folder_;
     bool lockstep_;
     bool focused_ = true;
     DrawList drawList_;

@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -60,11 +61,23 @@ App::App(AppOptions options) {
     const StandInSettings standIns = ReadStandInSettings(options.servicesFile);
 
     std::string& folder = options.engine.dataFolder;
-    if (folder.empty()) folder = Device::DefaultDataFolder();
+    // The player who did not choose the folder may not know that another can be.
+    const std::string elsewhere = folder.empty() ? "; name another with --data FOLDER" : "";
+    if (folder.empty()) {
+        try {
+            folder = Device::DefaultDataFolder();
+        } catch (const std::runtime_error& error) {
+            throw DataFolderError(error.what() + elsewhere);
+        }
+    }
     try {
         engine_.emplace(options.engine);
+    } catch (const FolderLock::Held&) {
+        throw DataFolderError("the game is already open on the data folder " + folder +
+                              ": close that one before starting it again");
     } catch (const std::system_error& error) {
-        throw std::runtime_error("cannot use the data folder " + folder + ": " + error.code().message());
+        throw DataFolderError("cannot use the data folder " + folder + ": " + error.code().message() +
+                              elsewhere);
     }
     Screen::SetWindowSize(options.windowSize);
     ProvideStandIns(standIns);

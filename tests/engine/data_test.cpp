@@ -8,13 +8,17 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/json.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/preferences.h"
 #include "support/engine_test.h"
 #include "support/not_a_file.h"
@@ -153,6 +157,31 @@ TEST_F(DataFolderTest, DamagedFilesAreReplaced) {
     EXPECT_FALSE(Device::UniqueId().empty());
 }
 
+// One game to a folder: a second is refused without a wait, and whatever stands in the lock's place neither
+// holds up a start nor leads a write out of the folder.
+TEST_F(DataFolderTest, OneGameHoldsTheFolder) {
+    EXPECT_THROW(FolderLock{options.dataFolder}, FolderLock::Held);
+    const std::string lock = options.dataFolder + "/" + std::string(FolderLock::kName);
+    const std::string outside = options.dataFolder + ".outside";
+    Files::Write(outside, "outside");
+    std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"a link to a file outside", [&] { std::filesystem::create_symlink(outside, lock); }},
+        {"a link to no file yet", [&] { std::filesystem::create_symlink(outside + ".new", lock); }},
+    };
+    for (const NotAFile& notAFile : kNotFiles)
+        damages.emplace_back(notAFile.what, [&] { notAFile.put(lock); });
+    for (const auto& [what, put] : damages) {
+        std::filesystem::remove_all(lock);
+        put();
+        Restart();
+        EXPECT_TRUE(is_regular_file(std::filesystem::symlink_status(lock))) << what;
+        EXPECT_THROW(FolderLock{options.dataFolder}, FolderLock::Held) << what;
+    }
+    EXPECT_EQ(Files::Read(outside), "outside");
+    EXPECT_FALSE(Files::Exists(outside + ".new"));
+    Files::Remove(outside);
+}
+
 TEST_F(DataFolderTest, WhatIsNoFileIsDamaged) {
     const std::string names[] = {"/device-id", "/preferences.json"};
     int round = 0;
@@ -264,6 +293,18 @@ TEST_F(DataFolderTest, AnAppendOrACutTakesOnlyARegularFile) {
     }
     refused("a FIFO that nobody reads");
     Files::Remove(path);
+    // Nor is a link followed out of the folder, to a file that would be written to or cut, or made.
+    const std::string outside = options.dataFolder + ".outside";
+    Files::Write(outside, "outside\nthe folder");
+    std::filesystem::create_symlink(outside, path);
+    refused("a link to a file outside");
+    Files::Remove(path);
+    std::filesystem::create_symlink(outside + ".new", path);
+    EXPECT_THROW(Files::Append(path, "line\n"), Files::Unfit) << "a link to no file yet";
+    Files::Remove(path);
+    EXPECT_EQ(Files::Read(outside), "outside\nthe folder");
+    EXPECT_FALSE(Files::Exists(outside + ".new"));
+    Files::Remove(outside);
     Files::Append(path, "line\n");
     EXPECT_EQ(Files::Read(path), "line\n");
 }

@@ -1,7 +1,15 @@
 #include "play/play_test.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include <sndfile.hh>
 
@@ -36,25 +44,72 @@ PlayTest::Outcome PlayTest::TryPlay(const std::string& script, const Options& op
     return RunProgram("bopplet-drive", arguments, script);
 }
 
-PlayTest::Outcome PlayTest::RunProgram(const std::string& program, const Options& arguments,
-                                       const std::string& input) {
+ChildProcess::Options PlayTest::ProgramOptions(const std::string& program, const Options& arguments,
+                                               const std::string& name) const {
     const std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
     Options words{path};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    Files::Write(PathOf("input"), input);
     ChildProcess::Variables all{{"ALSOFT_DRIVERS", "null"}};
     all.insert(all.end(), variables.begin(), variables.end());
-    const int status = ChildProcess::Wait(ChildProcess::Start({
+    return {
         .words = words,
         .variables = all,
         .unset = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
         .folder = folder_,
-        .input = PathOf("input"),
-        .output = PathOf("output"),
-        .log = PathOf("log"),
+        .input = PathOf(name + "input"),
+        .output = PathOf(name + "output"),
+        .log = PathOf(name + "log"),
         .openFiles = openFiles,
-    }));
+        .boundByModeBits = boundByModeBits,
+    };
+}
+
+PlayTest::Outcome PlayTest::RunProgram(const std::string& program, const Options& arguments,
+                                       const std::string& input) {
+    Files::Write(PathOf("input"), input);
+    const int status = ChildProcess::Wait(ChildProcess::Start(ProgramOptions(program, arguments, "")));
     return {status, Files::Read(PathOf("output")), Files::Read(PathOf("log"))};
+}
+
+PlayTest::Beside::Beside(PlayTest& test, const Options& options) : test_(test) {
+    Options arguments{"--data", test.DataFolder(), "--now", "2027-01-05T10:00:00", "-"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const ChildProcess::Options started = test.ProgramOptions("bopplet-drive", arguments, "beside.");
+    // Held open for writing here, the pipe lets the game's end open it at once, and ends its script when
+    // closed.
+    std::filesystem::remove(started.input);
+    if (mkfifo(started.input.c_str(), 0600) != 0 ||
+        (script_ = open(started.input.c_str(), O_RDWR | O_CLOEXEC)) < 0)
+        throw std::runtime_error("no pipe to the game beside");
+    game_ = ChildProcess::Start(started);
+}
+
+PlayTest::Beside::~Beside() {
+    if (game_ >= 0) End();
+}
+
+void PlayTest::Beside::Say(std::string_view lines) {
+    ASSERT_EQ(write(script_, lines.data(), lines.size()), std::ssize(lines));
+}
+
+void PlayTest::Beside::WaitToSee(std::string_view text) {
+    using Clock = std::chrono::steady_clock;
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::minutes(1);) {
+        if (Files::Read(test_.PathOf("beside.output")).find(text) != std::string::npos) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ADD_FAILURE() << "the game beside never showed " << text << ":\n"
+                  << Files::Read(test_.PathOf("beside.log"));
+}
+
+PlayTest::Outcome PlayTest::Beside::End() {
+    close(std::exchange(script_, -1));
+    const int status = ChildProcess::Wait(std::exchange(game_, -1));
+    return {status, Files::Read(test_.PathOf("beside.output")), Files::Read(test_.PathOf("beside.log"))};
+}
+
+std::unique_ptr<PlayTest::Beside> PlayTest::PlayBeside(const Options& options) {
+    return std::make_unique<Beside>(*this, options);
 }
 
 std::string PlayTest::ServicesFile(const std::string& json) const {
@@ -85,6 +140,19 @@ std::vector<float> PlayTest::Recording(const std::string& file) const {
     std::vector<float> mono(wav.readf(stereo.data(), wav.frames()));
     for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = (stereo[2 * i] + stereo[2 * i + 1]) / 2;
     return mono;
+}
+
+PlayTest::Variables Preloading(const std::string& library) {
+    std::string preload;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (const auto at = line.find('/');
+            at != std::string::npos && line.find("/libasan.so") != std::string::npos) {
+            preload = line.substr(at) + ":";
+            break;
+        }
+    }
+    return {{"LD_PRELOAD", preload + library}};
 }
 
 int Count(const std::string& text, std::string_view word) {

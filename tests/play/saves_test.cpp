@@ -1,6 +1,6 @@
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <map>
 #include <ostream>
 
 #include "engine/platform/files.h"
@@ -10,6 +10,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
 
 // What a player has made that a damage could cost them.
 struct Progress {
@@ -44,23 +46,16 @@ struct Damage {
     std::string logged = "";
     // What the player does on each damaged start: what it makes is kept as on a sound folder.
     std::string script = kDamagedStart;
+    // Once the damaged start is at Home, a second game starts on the folder, to do the same.
+    bool secondGame = false;
 };
 
 // The disk fails under every file of the data folder whose name ends so: the game is started with a library
 // that fails the reads.
 Variables FailingReads(const char* error, const char* ending = ".dat") {
-    // A game built with the address sanitizer wants its runtime to be loaded first.
-    std::string preload;
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (const auto at = line.find('/');
-            at != std::string::npos && line.find("/libasan.so") != std::string::npos) {
-            preload = line.substr(at) + ":";
-            break;
-        }
-    }
-    return {
-        {"LD_PRELOAD", preload + FAILING_READS}, {"FAILING_READS", error}, {"FAILING_READS_ENDING", ending}};
+    Variables variables = Preloading(FAILING_READS);
+    variables.insert(variables.end(), {{"FAILING_READS", error}, {"FAILING_READS_ENDING", ending}});
+    return variables;
 }
 
 // Something else in the place of every save, each save kept aside as an earlier damage would have left it.
@@ -138,7 +133,18 @@ std::vector<Damage> Damages() {
                            .apply = InEveryDraftsPlace(notAFile.put),
                            .logged = "identifier is unreadable",
                            .script = kMixingStart});
+    damages.push_back({.what = "a second game on the folder at once, making a mix too",
+                       .apply = [](const std::string&) { return Variables{}; },
+                       .script = kMixingStart,
+                       .secondGame = true});
     return damages;
+}
+
+// Each file directly in the folder, by its content.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& path : Files::List(folder, "")) contents[path] = Files::Read(path);
+    return contents;
 }
 
 // The menu of mixes, and then the player's on a podium.
@@ -157,6 +163,25 @@ protected:
         const std::string home = Play("until HomeMenu\ntap btnDailyReward\nwait 0.5\ntree").output;
         return {Count(stage, " card\n") - 1, Count(home, "objTick"),
                 std::hash<std::string>()(Files::ReadIfExists(PathOf("stage.png")).value_or(""))};
+    }
+
+    // The damaged start as Play runs it, with a second game beside it on its folder: that one changes
+    // nothing there, and ends with a line that says why, as for a data folder that cannot be used.
+    Outcome PlayWithASecondGame(const std::string& script) {
+        const auto first = PlayBeside();
+        first->Say("until HomeMenu\ntree\n");
+        first->WaitToSee("HomeMenu");
+        const auto before = Contents(DataFolder());
+        const Outcome second = TryPlay(script);
+        EXPECT_EQ(second.status, 2) << second.log;
+        EXPECT_THAT(second.log, HasSubstr("already open on the data folder " + DataFolder()));
+        EXPECT_EQ(Count(second.log, "\n"), 1) << second.log;
+        EXPECT_TRUE(Contents(DataFolder()) == before) << "the second game has changed the folder";
+        first->Say(script);
+        const Outcome outcome = first->End();
+        EXPECT_EQ(outcome.status, 0) << outcome.log;
+        EXPECT_THAT("\n" + outcome.log, Not(HasSubstr("\nexception: ")));
+        return outcome;
     }
 };
 
@@ -186,7 +211,8 @@ TEST_F(SavesPlayTest, NoDamageCostsTheMixOrTheGift) {
         }
         for (int start = 0; start < damage.starts; ++start) {
             variables = damage.apply(DataFolder());
-            const Outcome outcome = Play(damage.script);
+            const Outcome outcome =
+                damage.secondGame ? PlayWithASecondGame(damage.script) : Play(damage.script);
             variables.clear();
             EXPECT_THAT(outcome.log, testing::HasSubstr(damage.logged)) << damage.what;
             if (const auto worst = outcome.output.find(" worst_ms="); worst != std::string::npos) {

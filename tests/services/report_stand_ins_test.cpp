@@ -78,6 +78,23 @@ TEST_F(ReportStandInsTest, WhatStandsInTheReportsPlaceIsSetAside) {
     EXPECT_EQ(Logged("A report was lost"), 0);
 }
 
+// A link in the report file's place leads nowhere outside the data folder: neither a report nor the cut of a
+// torn one lands in the file that it points to, which ends as a torn report would.
+TEST_F(ReportStandInsTest, ALinkInTheReportsPlaceLeadsNoWriteOutside) {
+    const std::string path = options.dataFolder + "/analytics.jsonl",
+                      outside = options.dataFolder + ".outside";
+    const std::string kept = "a line\nand half of one";
+    Files::Write(outside, kept);
+    std::filesystem::create_symlink(outside, path);
+    Relaunch();
+    for (const char* name : {"one", "two"}) Services::Get<AnalyticsService>().LogEvent(name, {});
+    EXPECT_EQ(Files::Read(outside), kept);
+    Files::Remove(outside);
+    EXPECT_THAT(Reports().EventNames(), testing::ElementsAre("one", "two"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path + ".damaged"));
+    EXPECT_EQ(Logged("something else stood in their place"), 1);
+}
+
 // When not even the cut of a torn report works, the next is not written on from it.
 TEST_F(ReportStandInsTest, NoReportRunsOnFromATornOne) {
     const std::string path = options.dataFolder + "/analytics.jsonl";

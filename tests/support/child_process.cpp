@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -51,6 +52,11 @@ pid_t ChildProcess::Start(const Options& options) {
     const pid_t child = fork();
     if (child == 0) {
         if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
+        // Root takes up every capability of the bounding set again at the exec.
+        if (options.boundByModeBits && geteuid() == 0) {
+            for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                if (prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) _exit(127);
+        }
         const bool ready = (options.folder.empty() || chdir(options.folder.c_str()) == 0) && in >= 0 &&
                            out >= 0 && err >= 0 && dup2(in, STDIN_FILENO) >= 0 &&
                            dup2(out, STDOUT_FILENO) >= 0 && dup2(err, STDERR_FILENO) >= 0 &&

@@ -24,6 +24,8 @@ struct Options {
     std::string log = "/dev/null";
     // The most files that it may have open at once; the test's own limit when 0.
     int openFiles = 0;
+    // As for anyone but root, whom the tests run as: the mode bits bind the program.
+    bool boundByModeBits = false;
 };
 
 // Gives its pid.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -141,8 +142,13 @@ IdWitness::IdWitness(std::function<int(const std::string& id)> count) {
 
 std::string DefaultDataFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "BoppletBeat"), SDL_free);
-    if (!path) ThrowSdlError("cannot make a data folder");
-    return path.get();
+    if (path) return path.get();
+    // Named as SDL names it on the desktop, since its error names only the part that it could not make.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (!data && !home) ThrowSdlError("cannot make a data folder");
+    ThrowSdlError(fmt::format("cannot make the data folder {}/BoppletBeat/",
+                              data ? std::string(data) : std::string(home) + "/.local/share"));
 }
 
 void Open(const std::string& dataFolder, bool editor) {

@@ -110,7 +110,8 @@ OpenFile OpenRegular(const std::string& path, int flags) {
         if (!S_ISREG(file.Status().st_mode)) throw Unfit(path + " is no regular file");
         return file;
     } catch (const std::system_error& error) {
-        if (error.code() != std::errc::is_a_directory && error.code() != std::errc::no_such_device_or_address &&
+        if (error.code() != std::errc::is_a_directory &&
+            error.code() != std::errc::no_such_device_or_address &&
             error.code() != std::errc::too_many_symbolic_link_levels)
             throw;
         throw Unfit(path + " is no regular file");
@@ -179,7 +180,8 @@ void Write(const std::string& path, std::string_view content, Sync sync) {
 }
 
 void Append(const std::string& path, std::string_view content) {
-    OpenFile file = OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND);
+    // A link is not followed: it would take the write out of the data folder.
+    OpenFile file = OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
     const off_t before = file.Status().st_size;
     try {
         file.WriteAll(content);
@@ -195,7 +197,7 @@ void Append(const std::string& path, std::string_view content) {
 
 void CutAfterLast(const std::string& path, char end) {
     if (!Exists(path) && errno == ENOENT) return;
-    OpenFile file = OpenRegular(path, O_RDWR);
+    OpenFile file = OpenRegular(path, O_RDWR | O_NOFOLLOW);
     const off_t size = file.Status().st_size;
     off_t kept = size;
     char block[4096];

@@ -43,10 +43,11 @@ public:
     ~SyncWatch();
 };
 // Lands whole, or leaves the file as it was; when even that fails, the error says that the file is torn.
-// Without waiting for a FIFO or a device, anything but a regular file is Unfit.
+// Without waiting for a FIFO or a device, anything but a regular file is Unfit, a link too: it is not
+// followed out of the folder.
 void Append(const std::string& path, std::string_view content);
 // Cuts off what follows the last `end`, or all when there is none: what a crash left of an append. Anything
-// but a regular file is Unfit.
+// but a regular file is Unfit, a link too.
 void CutAfterLast(const std::string& path, char end);
 void Remove(const std::string& path);
 // Empties the place of a draft: what a stop left there, or whatever else stands there, which a write must

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <thread>
 
 #include <SDL.h>
@@ -63,6 +64,12 @@ Window::Video::~Video() {
 
 Window::Window(Kind kind, Vec2 size)
     : video_(kind), window_(OpenWindow(kind, size)), renderer_(window_.get(), kind == Kind::OnScreen) {}
+
+void Window::TellWhyNot(const std::string& reason) {
+    std::string text = reason;
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bopplet Beat", (text + ".").c_str(), nullptr);
+}
 
 void Window::SetIcon(const std::string& path) {
     if (const SdlPtr<SDL_Surface> icon{IMG_Load(path.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());

@@ -17,6 +17,10 @@ public:
     // Throws when there is no display.
     Window(Kind kind, Vec2 size);
 
+    // Why the game cannot start, in a box of its own for a player who sees no standard error. Until the
+    // player closes it; nothing where there is no display.
+    static void TellWhyNot(const std::string& reason);
+
     // From a picture file; without one the window keeps the system's.
     void SetIcon(const std::string& path);
     // Steps and shows the engine until the window is closed.
