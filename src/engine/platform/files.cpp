@@ -110,7 +110,8 @@ OpenFile OpenRegular(const std::string& path, int flags) {
         if (!S_ISREG(file.Status().st_mode)) throw Unfit(path + " is no regular file");
         return file;
     } catch (const std::system_error& error) {
-        if (error.code() != std::errc::is_a_directory && error.code() != std::errc::no_such_device_or_address &&
+        if (error.code() != std::errc::is_a_directory &&
+            error.code() != std::errc::no_such_device_or_address &&
             error.code() != std::errc::too_many_symbolic_link_levels)
             throw;
         throw Unfit(path + " is no regular file");
@@ -245,6 +246,28 @@ bool Exchange(const std::string& path, const std::string& other) {
                      error.what());
     }
     return true;
+}
+
+void BringBack(const std::string& path, std::string_view setAside,
+               const std::optional<std::string>& displaced) {
+    const std::string aside = path + std::string(kSetAside);
+    if (Exchange(path, aside)) return;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        // A write replaces what stands there at once, and only then is what was set aside no longer needed.
+        Write(path, setAside);
+        if (displaced) Write(aside, *displaced);
+        return;
+    }
+    // No rename puts a folder in a file's place, and setting it aside would take the keepsake's place before
+    // the path holds what it kept. So the folder waits where the keepsake's own draft would go, which no
+    // start clears.
+    const std::string waiting = aside + ".tmp";
+    ClearDraft(waiting);
+    if (rename(path.c_str(), waiting.c_str()) != 0) Fail(path);
+    Write(path, setAside);
+    Remove(aside);
+    if (rename(waiting.c_str(), aside.c_str()) != 0) Fail(aside);
 }
 
 std::vector<std::string> List(const std::string& folder, std::string_view ending) {
