@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/platform/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/routine/calendar.h"
 
@@ -22,6 +23,8 @@ struct EngineOptions {
     // frames, as it would in a window.
     std::chrono::milliseconds longestSettle = std::chrono::seconds(5);
     AudioOutput audio = AudioOutput::Silent;
+    // What tells which identifier the data folder's files were made with, from whoever makes them.
+    Device::IdWitness idWitness;
 };
 
 // Starts the engine's systems, steps them frame by frame and shuts them down. One at a time.
