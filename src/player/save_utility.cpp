@@ -146,12 +146,14 @@ void SaveFile::Read(eData filename, const Json& fallback, const std::function<vo
     // What the save and its keepsake lead to. What cannot be read may well be sound, so its key is left as
     // it is until the next start reads it again; else a sound keepsake comes back, and a damage goes aside.
     enum class Then { Default, Restore, BringBack, SetAside, Leave };
+    // clang-format off
     static constexpr Then kThen[3][4] = {
-        //                    keepsake: Nothing   Damaged         Unread       Sound
-        /* save: Nothing */ {Then::Default, Then::Default, Then::Leave, Then::Restore},
+        //                    keepsake: Nothing         Damaged         Unread       Sound
+        /* save: Nothing */ {Then::Default,  Then::Default,  Then::Leave, Then::Restore},
         /* save: Damaged */ {Then::SetAside, Then::SetAside, Then::Leave, Then::BringBack},
-        /* save: Unread  */ {Then::Leave, Then::Leave, Then::Leave, Then::Leave},
+        /* save: Unread  */ {Then::Leave,    Then::Leave,    Then::Leave, Then::Leave},
     };
+    // clang-format on
     const Found& unreadable = save.stands == Stands::Unread ? save : keepsake;
     try {
         switch (kThen[static_cast<int>(save.stands)][static_cast<int>(keepsake.stands)]) {
@@ -161,7 +163,7 @@ void SaveFile::Read(eData filename, const Json& fallback, const std::function<vo
                 Write(filename, fallback, Files::Sync::Skip);
                 return;
             case Then::Restore:
-                if (const auto error = Write(filename, *earlier))
+                if (Write(filename, *earlier))
                     return LogFailure(filename,
                                       path +
                                           " is missing; what was set aside before is sound and plays, "

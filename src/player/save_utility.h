@@ -15,7 +15,7 @@ namespace Vantrel::SaveData {
 class SaveFile {
 public:
     // What stands at a key's place as a read finds it: a file that the key's record takes, one that it does
-    // not or no file of ours, or one that fails to be read at this start.
+    // not or no file of ours, or one that fails to be read at this start. In the order of Read's table.
     enum class Stands { Nothing, Damaged, Unread, Sound };
 
     // The identifier that the device read from this data folder.
