@@ -119,7 +119,9 @@ void Save() {
         const std::string text = values.Dump();
         Files::Write(Path(), text);
         changed = false;
-        // The file itself is on the disk: its keepsake needs no wait.
+        // The file itself is on the disk: its keepsake needs no wait, nor the flush that a file system may make
+        // of a file renamed over another.
+        Files::Remove(Keepsake());
         Files::Write(Keepsake(), text, Files::Sync::Skip);
     } catch (const std::exception& error) {
         Log::Error("The preferences cannot be saved: {}", error.what());
