@@ -83,7 +83,7 @@ void Load() {
     const Found keepsake = Look(Keepsake());
     if (keepsake.stands == Found::Sound) values = keepsake.values;
     // As for a save: what cannot be read is left as it is until the next start, and else a sound keepsake
-    // comes back, or a damage goes aside for the defaults.
+    // comes back.
     if (file.stands == Found::Unread || keepsake.stands == Found::Unread) {
         unread = true;
         known = keepsake.stands == Found::Sound;
@@ -96,7 +96,7 @@ void Load() {
     if (!Device::Settled()) return;
     try {
         if (keepsake.stands != Found::Sound) {
-            Files::SetAside(Path());
+            // Nothing sound is left of them: the next save writes over the damage.
             Log::Error("The preferences cannot be read: {}", file.failure);
         } else if (file.stands == Found::Nothing) {
             Files::Write(Path(), *keepsake.text);
@@ -105,26 +105,38 @@ void Load() {
             Files::BringBack(Path(), *keepsake.text, file.text);
             Log::Error("The preferences cannot be read: {}; what was set aside before is sound, and is back",
                        file.failure);
+            // The damage took the keepsake's place: the keepsake is kept again, before any damage to come.
+            try {
+                Files::Write(Keepsake(), *keepsake.text, Files::Sync::Skip);
+            } catch (const std::system_error& error) {
+                Log::Error("The preferences are back, but not their keepsake: {}", error.what());
+            }
         }
     } catch (const std::system_error& error) {
         unread = true;
-        Log::Error("The preferences cannot be read, and are kept as they are until the next start: {}; {}",
-                   file.failure, error.what());
+        Log::Error(
+            "The preferences cannot be brought back: {}; what was set aside before plays until the next "
+            "start",
+            error.what());
     }
 }
 
 void Save() {
     if (!changed || unread || !Device::Settled()) return;
+    const std::string text = values.Dump();
     try {
-        const std::string text = values.Dump();
         Files::Write(Path(), text);
         changed = false;
-        // The file itself is on the disk: its keepsake needs no wait, nor the flush that a file system may make
-        // of a file renamed over another.
+    } catch (const std::exception& error) {
+        return Log::Error("The preferences cannot be saved: {}", error.what());
+    }
+    // The file itself is on the disk: its keepsake needs no wait, nor the flush that a file system may make
+    // of a file renamed over another.
+    try {
         Files::Remove(Keepsake());
         Files::Write(Keepsake(), text, Files::Sync::Skip);
     } catch (const std::exception& error) {
-        Log::Error("The preferences cannot be saved: {}", error.what());
+        Log::Error("The preferences are saved, but not their keepsake: {}", error.what());
     }
 }
 
