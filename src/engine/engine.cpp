@@ -21,7 +21,7 @@
 Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
     ProcessState::StartAll();
     folder_.emplace(options.dataFolder);
-    Device::Open(options.dataFolder, options.editor);
+    Device::Open(options.dataFolder, options.editor, options.idWitness);
     Preferences::Load();
     Random::Seed(options.seed);
     if (options.now) Calendar::SetNow(*options.now);

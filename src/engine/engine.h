@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/net/http_limits.h"
+#include "engine/platform/device.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/render/draw_list.h"
 #include "engine/routine/calendar.h"
@@ -25,6 +26,8 @@ struct EngineOptions {
     std::chrono::milliseconds longestSettle = std::chrono::seconds(5);
     AudioOutput audio = AudioOutput::Silent;
     HttpLimits http;
+    // What tells which identifier the data folder's files were made with, from whoever makes them.
+    Device::IdWitness idWitness;
 };
 
 // Starts the engine's systems, steps them frame by frame and shuts them down. One at a time.

@@ -288,6 +288,11 @@ bool GameData::CheckCharacterBeatUnlock(int id, GameModeName gameModeName) const
     return Has(normal ? ListCharacterBeatUnlockedID() : ListCharacterBeatHorrorUnlockedID(), id);
 }
 
+void GameData::ChangeDayDailyReward(int day) {
+    if (Preferences::Known()) return SetDayDailyReward(day);
+    Data.DayDailyReward = day;
+}
+
 void GameData::AddListClaimReward(int id) {
     SetListClaimReward(Has(ListClaimReward(), id) ? ListClaimReward() : With(ListClaimReward(), id));
 }

@@ -99,7 +99,9 @@ public:
     bool CheckCharacterBeatUnlock(int id, AnalyticID::GameModeName gameModeName) const;
 
     void AddListClaimReward(int id);
-    void ChangeDayDailyReward(int day) { SetDayDailyReward(day); }
+    // The day follows from the claim in the preferences: worked out from defaults that stand in for
+    // unreadable ones, it plays but is not saved.
+    void ChangeDayDailyReward(int day);
     DateTime DayLogin() const { return {Data.DayLogin}; }
     void SetDayLogin(DateTime time) { SavedFields::SetDayLogin(time.ticks); }
     DateTime TimeSpin() const { return {Data.TimeSpin}; }

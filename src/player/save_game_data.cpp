@@ -40,6 +40,20 @@ void SaveGameData::ClearData() {
     SaveAllData();
 }
 
+Device::IdWitness SaveGameData::IdWitness() {
+    const auto weigh = [](const std::string& id) {
+        Device::SavesUnder saves;
+        DataField scratch;
+        ForEachField(scratch, [&](eData key, auto& field) {
+            const SaveFile::Stands stands = SaveUtility<std::decay_t<decltype(field)>>::Weigh(key, id);
+            saves.sound += stands == SaveFile::Stands::Sound;
+            saves.unread += stands == SaveFile::Stands::Unread;
+        });
+        return saves;
+    };
+    return {weigh, SaveFile::NamedBy};
+}
+
 void GameDataControl::LoadAllData() {
     ForEachField(GameData::Instance()->Data,
                  [](eData key, auto& field) { SaveGameData::LoadData(key, field); });
@@ -50,8 +64,10 @@ void GameDataControl::SaveAllData() {
                  [](eData key, auto& field) { SaveGameData::SaveData(key, field); });
 }
 
-// What damages set aside goes too, or a later damage would bring back what was cleared.
+// What damages set aside goes too, or a later damage would bring back what was cleared. Until the identifier
+// is settled, nothing of the player's goes.
 void SaveGameManager::DeleteAllSave() {
+    if (!Device::Settled()) return;
     for (const std::string& ending : {std::string(".dat"), ".dat" + std::string(Files::kSetAside)})
         for (const std::string& path : Files::List(Device::DataFolder(), ending)) Files::Remove(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/device.h"
 #include "player/save_utility.h"
 
 // The save layer's fronts. They work on the record of the GameData instance, which is their only user.
@@ -15,6 +16,9 @@ void SaveAllData();
 void SaveHeldData();
 // Back to a new player's files.
 void ClearData();
+// What tells the device which identifier the saves were made with, to be handed over where the engine is
+// set up.
+Device::IdWitness IdWitness();
 
 template <class T>
 void SaveData(eData filename, const T& value) {

@@ -26,21 +26,11 @@ Fresh<std::vector<Held>> held{};
 // over them before the next start reads them again.
 Fresh<std::vector<eData>> unread{};
 
-// What stands where a key is saved.
-enum class Fault { Missing, Damaged, Unfit, Unread };
+// As the device makes them.
+constexpr std::size_t kIdLength = 32;
 
-Json Decode(const std::string& bytes) {
-    return Json::Parse(SaveFile::ByteToString(bytes)).At("value");
-}
-
-// What was set aside takes the place of what is there, and that goes aside in its stead: at once where the
-// file system can swap them, else a copy of what was set aside, where no folder stands in the way.
-void BringBack(const std::string& path, const std::string& earlier,
-               const std::optional<std::string>& damaged) {
-    const std::string aside = path + std::string(Files::kSetAside);
-    if (Files::Exchange(path, aside)) return;
-    Files::Write(path, earlier);
-    if (damaged) Files::Write(aside, *damaged);
+Json Decode(const std::string& bytes, const std::string& id) {
+    return Json::Parse(SaveFile::ToByte(bytes, id)).At("value");
 }
 
 void LogFailure(eData filename, std::string_view error) {
@@ -56,24 +46,6 @@ std::optional<std::string> WriteNow(const Held& save) {
         return error.what();
     }
 }
-
-// How many saves of the data folder read as sound under an identifier: the device asks when its copies
-// disagree. Nothing is moved meanwhile.
-int SoundSavesUnder(const std::string& id) {
-    int sound = 0;
-    for (const eData key : EnumValues<eData>()) {
-        if (key == eData::None) continue;
-        try {
-            const std::optional<std::string> bytes = Files::ReadOwn(SaveFile::PathOf(key, id));
-            if (bytes && Json::Parse(SaveFile::ToByte(*bytes, id)).Find("value")) ++sound;
-        } catch (const std::exception&) {
-            // Then it is not among them.
-        }
-    }
-    return sound;
-}
-
-const Device::IdWitness savesWitness(SoundSavesUnder);
 
 }  // namespace
 
@@ -121,7 +93,7 @@ std::optional<std::string> SaveFile::WriteHeld(eData wanted) {
     std::optional<std::string> result;
     for (auto save = held->begin(); save != held->end();) {
         const std::optional<std::string> error =
-            std::ranges::count(*unread, save->key)
+            !Device::Settled() || std::ranges::count(*unread, save->key)
                 ? std::optional(PathOf(save->key) + " could not be read at this start, and is kept as it is")
                 : WriteNow(*save);
         if (save->key == wanted) result = error;
@@ -138,73 +110,130 @@ std::optional<std::string> SaveFile::WriteHeld(eData wanted) {
     return result;
 }
 
+SaveFile::Found SaveFile::Look(const std::string& path, const std::string& id,
+                               const std::function<void(const Json&)>& take) {
+    try {
+        const std::optional<std::string> bytes = Files::ReadOwn(path);
+        if (!bytes) return {};
+        try {
+            take(Decode(*bytes, id));
+            return {Stands::Sound, "", bytes};
+        } catch (const JsonError& error) {
+            return {Stands::Damaged, error.what(), bytes};
+        }
+    } catch (const Files::Unfit& error) {
+        return {Stands::Damaged, error.what()};
+    } catch (const std::system_error& error) {
+        return {Stands::Unread, error.what()};
+    }
+}
+
 void SaveFile::Read(eData filename, const Json& fallback, const std::function<void(const Json&)>& take) {
     const std::string path = PathOf(filename);
-    std::optional<std::string> bytes;
-    Fault fault = Fault::Missing;
-    std::string failure;
-    try {
-        bytes = Files::ReadOwn(path);
-        if (bytes) return take(Decode(*bytes));
-    } catch (const JsonError& error) {
-        fault = Fault::Damaged;
-        failure = error.what();
-    } catch (const Files::Unfit& error) {
-        fault = Fault::Unfit;
-        failure = error.what();
-    } catch (const std::system_error& error) {
-        fault = Fault::Unread;
-        failure = error.what();
-    }
-
+    const Found save = Look(path, GetUDID(), take);
+    if (save.stands == Stands::Sound) return;
     // Written under another identifier, the file may be another's, and what was set aside ours. What decodes
-    // there is kept until it comes back, whatever befalls the file meanwhile.
+    // there is kept until it comes back, whatever befalls the file meanwhile; it plays wherever it is.
     const std::string aside = path + std::string(Files::kSetAside);
-    std::optional<std::string> earlier;
+    std::optional<Json> earlier;
+    const Found keepsake = Look(aside, GetUDID(), [&](const Json& value) {
+        take(value);
+        earlier = value;
+    });
+    // Until the identifier is settled, nothing of the player's is written into the folder.
+    if (!Device::Settled()) return unread->push_back(filename);
+
+    // What the save and its keepsake lead to. What cannot be read may well be sound, so its key is left as
+    // it is until the next start reads it again; else a sound keepsake comes back, and a damage goes aside.
+    enum class Then { Default, Restore, BringBack, SetAside, Leave };
+    // clang-format off
+    static constexpr Then kThen[3][4] = {
+        //                    keepsake: Nothing         Damaged         Unread       Sound
+        /* save: Nothing */ {Then::Default,  Then::Default,  Then::Leave, Then::Restore},
+        /* save: Damaged */ {Then::SetAside, Then::SetAside, Then::Leave, Then::BringBack},
+        /* save: Unread  */ {Then::Leave,    Then::Leave,    Then::Leave, Then::Leave},
+    };
+    // clang-format on
+    const Found& unreadable = save.stands == Stands::Unread ? save : keepsake;
     try {
-        earlier = Files::ReadOwn(aside);
-        if (earlier) take(Decode(*earlier));
-    } catch (const std::system_error&) {
-        // Unread, it may be sound: it stays, and so does what would take its place.
-        if (fault != Fault::Missing) fault = Fault::Unread;
-        earlier.reset();
-    } catch (const std::exception&) {
-        earlier.reset();
-    }
-    if (fault == Fault::Missing) {
-        // A first start writes every field, and would wait for the disk each time to keep a mere default.
-        if (!earlier) {
-            Write(filename, fallback, Files::Sync::Skip);
-            return;
+        switch (kThen[static_cast<int>(save.stands)][static_cast<int>(keepsake.stands)]) {
+            case Then::Default:
+                // A first start writes every field, and would wait for the disk each time to keep a mere
+                // default.
+                Write(filename, fallback, Files::Sync::Skip);
+                return;
+            case Then::Restore:
+                if (Write(filename, *earlier))
+                    return LogFailure(filename,
+                                      path +
+                                          " is missing; what was set aside before is sound and plays, "
+                                          "and is written back with the next save");
+                return LogFailure(filename,
+                                  path + " is missing; what was set aside before is sound, and is back");
+            case Then::BringBack:
+                Files::BringBack(path, *keepsake.bytes, save.bytes);
+                return LogFailure(filename,
+                                  save.failure + "; what was set aside before is sound, and is back");
+            case Then::SetAside:
+                Files::SetAside(path);
+                Write(filename, fallback);
+                return LogFailure(filename, save.failure);
+            case Then::Leave:
+                unread->push_back(filename);
+                return LogFailure(filename,
+                                  unreadable.failure + "; it stays as it is until the next start" +
+                                      (earlier ? ", and what was set aside before plays meanwhile" : ""));
         }
-        Write(filename, Decode(*earlier));
-        LogFailure(filename, path + " is missing; what was set aside before is sound, and is back");
-        return;
-    }
-    Log::Info("{}", EnumName(filename));
-    if (fault == Fault::Unread) {
-        // What cannot be read may well be sound: it is read again at the next start, and nothing is written
-        // over it meanwhile.
-        unread->push_back(filename);
-        LogFailure(filename, failure + "; it stays as it is until the next start" +
-                                 (earlier ? ", and what was set aside before plays meanwhile" : ""));
-        return;
-    }
-    try {
-        if (earlier) {
-            BringBack(path, *earlier, bytes);
-            LogFailure(filename, failure + "; what was set aside before is sound, and is back");
-            return;
-        }
-        Files::SetAside(path);
     } catch (const std::system_error& error) {
         // Then it stays where it is, to be read again at the next start.
         unread->push_back(filename);
-        LogFailure(filename, failure + "; " + error.what());
-        return;
+        LogFailure(filename, save.failure + "; " + error.what());
     }
-    Write(filename, fallback);
-    LogFailure(filename, failure);
+}
+
+std::vector<std::string> SaveFile::NamedBy() {
+    std::vector<std::string> ids;
+    std::vector<std::string> names;
+    try {
+        for (const std::string& path : Files::List(Device::DataFolder(), ".dat")) {
+            std::string name = path.substr(path.rfind('/') + 1);
+            name.resize(name.size() - 4);
+            if (std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) names.push_back(name);
+        }
+    } catch (const std::system_error&) {
+        // Then the names tell nothing.
+    }
+    // Each byte of a name is a letter of the key's name under a character of the identifier, so a key as long
+    // as the identifier spans it whole. Its decimal digits can be cut in more than one way: each cut that
+    // gives an identifier of ours is one to try.
+    for (const eData key : EnumValues<eData>()) {
+        const std::string letters = EnumName(key);
+        if (letters.size() < kIdLength) continue;
+        for (const std::string& name : names) {
+            std::string id(kIdLength, '\0');
+            const std::function<void(std::size_t, std::size_t)> cut = [&](std::size_t letter,
+                                                                          std::size_t at) {
+                if (letter == letters.size()) {
+                    if (at == name.size() && std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+                    return;
+                }
+                int value = 0;
+                for (std::size_t digits = 1; digits <= 3 && at + digits <= name.size(); ++digits) {
+                    value = value * 10 + (name[at + digits - 1] - '0');
+                    if (value > 255 || (digits > 1 && name[at] == '0')) break;
+                    const char c = static_cast<char>(letters[letter] ^ value);
+                    char& slot = id[letter % kIdLength];
+                    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) || (slot && slot != c)) continue;
+                    const char before = slot;
+                    slot = c;
+                    cut(letter + 1, at + digits);
+                    slot = before;
+                }
+            };
+            cut(0, 0);
+        }
+    }
+    return ids;
 }
 
 }  // namespace Vantrel::SaveData

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "game/start/launch.h"
 #include "game/start/scene_load_manager.h"
+#include "player/save_game_data.h"
 #include "scenes/ads/native_ad_templates.h"
 #include "scenes/ads/sdk_ad_overlay.h"
 #include "scenes/beat/beat_scene.h"
@@ -70,6 +71,7 @@ App::App(AppOptions options) {
             throw DataFolderError(error.what() + elsewhere);
         }
     }
+    options.engine.idWitness = Vantrel::SaveData::SaveGameData::IdWitness();
     try {
         engine_.emplace(options.engine);
     } catch (const FolderLock::Held&) {

@@ -148,6 +148,30 @@ TEST_F(DataFolderTest, APreferenceThatTheFileNamesTwiceKeepsWhatIsSet) {
     EXPECT_EQ(Files::Read(options.dataFolder + "/preferences.json"), R"({"count":3,"word":"one"})");
 }
 
+// Each save of the preferences leaves a keepsake beside them: whatever befalls the file, what was saved comes
+// back, again and again.
+TEST_F(DataFolderTest, ThePreferencesComeBackFromTheirKeepsake) {
+    const std::string path = options.dataFolder + "/preferences.json";
+    Preferences::SetInt("count", 3);
+    Preferences::Save();
+    const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+        {"bytes at random", [](const std::string& path) { Files::Write(path, "\x8f\x01{\xfe"); }},
+        {"missing", [](const std::string& path) { Files::Remove(path); }},
+        {"a folder", kNotFiles[0].put},
+        {"bytes at random again", [](const std::string& path) { Files::Write(path, "\x8f\x01{\xfe"); }},
+    };
+    int back = 0;
+    for (const auto& [what, damage] : damages) {
+        damage(path);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("count"), 3) << what;
+        EXPECT_TRUE(Preferences::Known()) << what;
+        EXPECT_EQ(Logged("what was set aside before is sound, and is back"), ++back) << what;
+        Restart();
+        EXPECT_EQ(Files::Read(path), R"({"count":3})") << what;
+    }
+}
+
 TEST_F(DataFolderTest, DamagedFilesAreReplaced) {
     Files::Write(options.dataFolder + "/preferences.json", "[1]");
     Files::Write(options.dataFolder + "/device-id", "\n");

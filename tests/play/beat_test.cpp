@@ -195,15 +195,14 @@ TEST_F(BeatPlayTest, ADamagedDeviceIdLosesNoMix) {
         EXPECT_TRUE(stage() == played) << what;
         EXPECT_EQ(Files::Read(path), id) << what;
     }
-    // Both copies at once: the game goes on under a new id, and the saves wait for the old one.
+    // Both copies at once: the saves' own names bring the id back.
     for (const auto& [what, damage] : damages) {
         damage(path);
         damage(path + ".copy");
-        EXPECT_EQ(cards(), 1) << what;
-        std::filesystem::remove_all(path);
-        Files::Write(path, id);
         EXPECT_EQ(cards(), 2) << what;
         EXPECT_TRUE(stage() == played) << what;
+        EXPECT_EQ(Files::Read(path), id) << what;
+        EXPECT_EQ(Files::Read(path + ".copy"), id) << what;
     }
 }
 

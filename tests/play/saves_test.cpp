@@ -1,10 +1,13 @@
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
 
 #include "engine/platform/files.h"
+#include "engine/routine/random.h"
 #include "play/play_test.h"
+#include "player/save_utility.h"
 #include "support/not_a_file.h"
 
 namespace {
@@ -21,9 +24,13 @@ struct Progress {
     int ticks = 0;
     // How the stage looks with their mix on a podium, by a hash of its picture.
     std::size_t stage = 0;
+    // The day of the week's gifts, as saved. A gift offered again at Home stands in the way of the tap that
+    // counts the ticks.
+    int day = 0;
     bool operator==(const Progress&) const = default;
     friend void PrintTo(const Progress& progress, std::ostream* out) {
-        *out << progress.cards << " cards, " << progress.ticks << " ticks, stage " << progress.stage;
+        *out << progress.cards << " cards, " << progress.ticks << " ticks, stage " << progress.stage
+             << ", day " << progress.day;
     }
 };
 
@@ -48,7 +55,16 @@ struct Damage {
     std::string script = kDamagedStart;
     // Once the damaged start is at Home, a second game starts on the folder, to do the same.
     bool secondGame = false;
+    // The damaged start is killed on its way, and need not log anything.
+    bool killed = false;
 };
+
+// The file of a save in the data folder, named as the game names it under the folder's identifier.
+std::string SaveOf(const std::string& data, const std::string& key) {
+    const std::string id = Files::Read(data + "/device-id");
+    using Vantrel::SaveData::SaveFile;
+    return data + "/" + SaveFile::ByteString(SaveFile::ToByte(key, id)) + ".dat";
+}
 
 // The disk fails under every file of the data folder whose name ends so: the game is started with a library
 // that fails the reads.
@@ -67,6 +83,40 @@ std::function<Variables(const std::string&)> InEverySavesPlace(void (*put)(const
             put(save);
         }
         return Variables{};
+    };
+}
+
+// Each save is gone, and only what an earlier damage set aside holds it.
+Variables KeepsakesOnly(const std::string& data) {
+    for (const std::string& save : Files::List(data, ".dat"))
+        fs::rename(save, save + std::string(Files::kSetAside));
+    return {};
+}
+
+// What no copy of the identifier ever held: bytes at random, with nothing set aside from either.
+Variables RandomBytesInBothCopies(const std::string& data) {
+    RandomGenerator random(5);
+    for (const std::string copy : {"/device-id", "/device-id.copy"}) {
+        std::string bytes;
+        for (int i = 0; i < 32; ++i) bytes += static_cast<char>(random.Range(0, 256));
+        Files::Write(data + copy, bytes);
+        fs::remove_all(data + copy + std::string(Files::kSetAside));
+    }
+    return {};
+}
+
+// A folder in the place of the mixes' save, which was set aside before, on a file system that cannot swap two
+// files: the game is killed as it is about to make its change `step` to the save or its keepsake.
+std::function<Variables(const std::string&)> AFolderForTheMixesKilledAt(int step) {
+    return [step](const std::string& data) {
+        const std::string mixes = SaveOf(data, "ListTypeMixModel");
+        fs::remove_all(mixes + std::string(Files::kSetAside));
+        fs::rename(mixes, mixes + std::string(Files::kSetAside));
+        kNotFiles[0].put(mixes);
+        return Variables{{"LD_PRELOAD", FailingReads("")[0].second},
+                         {"FAILING_EXCHANGE", "EINVAL"},
+                         {"FAILING_KILL_AT", std::to_string(step)},
+                         {"FAILING_KILL_NAME", fs::path(mixes).filename()}};
     };
 }
 
@@ -95,6 +145,16 @@ Variables BothCopiesDamaged(const std::string& data) {
     const std::string text = fs::exists(id + std::string(Files::kSetAside)) ? "" : Files::Read(id) + "\n";
     for (const std::string& copy : {id, id + ".copy"}) Files::Write(copy, text);
     return {};
+}
+
+// Two damages at once.
+std::function<Variables(const std::string&)> Both(std::function<Variables(const std::string&)> one,
+                                                  std::function<Variables(const std::string&)> other) {
+    return [one, other](const std::string& data) {
+        Variables variables = one(data);
+        for (auto& variable : other(data)) variables.push_back(std::move(variable));
+        return variables;
+    };
 }
 
 std::vector<Damage> Damages() {
@@ -128,6 +188,48 @@ std::vector<Damage> Damages() {
                        .apply = BothCopiesDamaged,
                        .starts = 2,
                        .logged = "is taken from what was damaged"});
+    // What cannot be read at a start is read again at the next, and nothing is made, set aside or rewritten
+    // meanwhile.
+    damages.push_back(
+        {.what = "both copies of the identifier failing to read",
+         .apply = [](const std::string&) { return FailingReads("EIO", "/device-id:/device-id.copy"); },
+         .logged = "cannot be settled"});
+    damages.push_back({.what = "two identifiers in the copies, and the saves failing to read",
+                       .apply = Both(AnotherIdentifierIn("/device-id"),
+                                     [](const std::string&) { return FailingReads("EIO"); }),
+                       .logged = "cannot be settled"});
+    damages.push_back(
+        {.what = "both copies damaged, and the saves failing to read",
+         .apply = Both(BothCopiesDamaged, [](const std::string&) { return FailingReads("EIO"); }),
+         .logged = "cannot be settled"});
+    damages.push_back(
+        {.what = "keepsakes only, failing to read",
+         .apply = Both(KeepsakesOnly, [](const std::string&) { return FailingReads("EIO", ".damaged"); }),
+         .logged = "it stays as it is until the next start"});
+    damages.push_back({.what = "random bytes in both copies, with no keepsake",
+                       .apply = RandomBytesInBothCopies,
+                       .logged = "taken from the names of the saves"});
+    for (int step = 1; step <= 8; ++step)
+        damages.push_back(
+            {.what = "a folder in the mixes' place, no swap, killed at change " + std::to_string(step),
+             .apply = AFolderForTheMixesKilledAt(step),
+             .killed = true});
+    damages.push_back({.what = "a folder in the mixes' place, and no swap",
+                       .apply = AFolderForTheMixesKilledAt(0),
+                       .logged = "what was set aside before is sound, and is back"});
+    damages.push_back({.what = "random bytes in the preferences",
+                       .apply =
+                           [](const std::string& data) {
+                               Files::Write(data + "/preferences.json", "\x8f\x01{\xfe");
+                               return Variables{};
+                           },
+                       .logged = "The preferences cannot be read"});
+    damages.push_back({.what = "the preferences and their keepsake failing to read",
+                       .apply =
+                           [](const std::string&) {
+                               return FailingReads("EIO", "/preferences.json:/preferences.json.damaged");
+                           },
+                       .logged = "The preferences cannot be read"});
     for (const NotAFile& notAFile : {kNotFiles[0], kNotFiles[1]})
         damages.push_back({.what = notAFile.what + std::string(" in each draft's place"),
                            .apply = InEveryDraftsPlace(notAFile.put),
@@ -161,8 +263,12 @@ protected:
         fs::remove(PathOf("stage.png"));
         const std::string stage = Play(kStage, {"--scene", "GamePlayBeat"}).output;
         const std::string home = Play("until HomeMenu\ntap btnDailyReward\nwait 0.5\ntree").output;
+        const std::string id = Files::Read(DataFolder() + "/device-id");
+        const std::string day =
+            Vantrel::SaveData::SaveFile::ToByte(Files::Read(SaveOf(DataFolder(), "DayDailyReward")), id);
         return {Count(stage, " card\n") - 1, Count(home, "objTick"),
-                std::hash<std::string>()(Files::ReadIfExists(PathOf("stage.png")).value_or(""))};
+                std::hash<std::string>()(Files::ReadIfExists(PathOf("stage.png")).value_or("")),
+                Json::Parse(day).At("value").As<int>()};
     }
 
     // The damaged start as Play runs it, with a second game beside it on its folder: that one changes
@@ -211,9 +317,14 @@ TEST_F(SavesPlayTest, NoDamageCostsTheMixOrTheGift) {
         }
         for (int start = 0; start < damage.starts; ++start) {
             variables = damage.apply(DataFolder());
-            const Outcome outcome =
-                damage.secondGame ? PlayWithASecondGame(damage.script) : Play(damage.script);
+            const Outcome outcome = damage.secondGame ? PlayWithASecondGame(damage.script)
+                                    : damage.killed   ? TryPlay(damage.script)
+                                                      : Play(damage.script);
             variables.clear();
+            if (damage.killed) {
+                EXPECT_EQ(outcome.status, 128 + SIGKILL) << damage.what;
+                continue;
+            }
             EXPECT_THAT(outcome.log, testing::HasSubstr(damage.logged)) << damage.what;
             if (const auto worst = outcome.output.find(" worst_ms="); worst != std::string::npos) {
                 EXPECT_LT(std::stod(outcome.output.substr(worst + 10)), 1000) << damage.what;

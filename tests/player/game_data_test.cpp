@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(options.dataFolder);
         Files::Write(options.dataFolder + "/device-id", kId);
+        options.idWitness = SaveGameData::IdWitness();
         EngineTest::SetUp();
         data = SpawnWith<GameData>();
     }
@@ -204,6 +205,20 @@ TEST_F(GameDataTest, ASoundKeepsakeComesBackWhenTheSaveIsGoneOrNoFile) {
         Relaunch();
         EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, mix)) << what;
     }
+
+    // On a full disk it plays, and the log does not say that it is back before it is.
+    std::filesystem::remove_all(path + ".damaged");
+    Files::Write(path + ".damaged", sound);
+    Files::Remove(path);
+    {
+        const FullDisk full;
+        Relaunch();
+        EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, mix));
+        EXPECT_EQ(Logged("is written back with the next save"), 1);
+    }
+    EXPECT_EQ(Logged("what was set aside before is sound, and is back"), back);
+    engine->SetFocused(false);
+    EXPECT_EQ(Files::Read(path), sound);
 }
 
 // What can befall the device's identifier, which names and scrambles every save.
@@ -260,43 +275,87 @@ TEST_F(IdentifierTest, EachCopyBringsBackTheOtherAndNoSaveIsLost) {
     }
 }
 
-// A folder from an older game has no copy. Under the new identifier that a damage leaves it, nothing of the
-// player's is overwritten, and putting the old one back brings everything back.
-TEST_F(IdentifierTest, WhenBothCopiesAreLostTheSavesWaitForTheIdentifierToComeBack) {
-    int lost = 0;
+// A folder from an older game has no copy, some damages leave nothing of the identifier, and bytes at random,
+// or another's identifier, may stand in both copies. Yet each save's name is its key's name under the
+// identifier: the saves' own names bring it back, and nothing of the player's is overwritten.
+TEST_F(IdentifierTest, WhenBothCopiesAreLostTheSavesOwnNamesBringTheIdentifierBack) {
+    std::vector<std::pair<std::string, std::function<void()>>> losses;
     for (const auto& [what, damage] : kIdDamages) {
-        PutBack(kId);
-        damage(Id());
-        Relaunch();
-        EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix)) << what;
-        EXPECT_EQ(Logged("the saves made under the old one stay"), ++lost) << what;
-        data->AddListListTypeMixModel({.idHead = 2});
-        data->SetCoin(3);
-
-        PutBack(kId);
+        losses.emplace_back(what, [this, damage] {
+            PutBack(kId);
+            damage(Id());
+        });
+    }
+    const auto inBoth = [this](std::string text) {
+        return [this, text] {
+            for (const std::string copy : {"", ".copy"}) Files::Write(Id() + copy, text);
+        };
+    };
+    losses.emplace_back("bytes at random in both",
+                        inBoth("\x93\x1f\xc2\x07k\xe8\x11\xa0\x5c\xff\x02\x9d\x40\xb7\x33\x81"
+                               "\x0e\xd4\x6a\x90\xfe\x27\x58\xc9\x01\x7b\xe3\x3f\xa5\x12\x88\x4d"));
+    losses.emplace_back("another identifier in both", inBoth("0123456789abcdef0123456789abcdef"));
+    int recovered = 0;
+    for (const auto& [what, lose] : losses) {
+        for (const std::string copy : {"", ".copy"}) std::filesystem::remove_all(Id() + copy + ".damaged");
+        lose();
         Relaunch();
         ExpectPlayed(what);
-        EXPECT_EQ(Files::Read(Id() + ".copy"), kId);
+        EXPECT_EQ(Logged("taken from the names of the saves"), ++recovered) << what;
+        EXPECT_EQ(Files::Read(Id()), kId) << what;
+        EXPECT_EQ(Files::Read(Id() + ".copy"), kId) << what;
+        EXPECT_EQ(AllStored(), played) << what;
     }
+    EXPECT_EQ(Files::Read(Id() + ".damaged"), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(Logged("has a new identifier"), 0);
+    EXPECT_EQ(Files::List(Device::DataFolder(), ".dat").size(), 56u);
 }
 
 // Even an identifier of the right form that is another's finds some files of the same names: those of the
-// names no longer than the part the two share. Neither side loses its saves to the other.
+// names no longer than the part the two share. None of them is taken for the player's identifier, and none
+// is overwritten.
 TEST_F(IdentifierTest, AnotherIdentifierThatSharesABeginningOverwritesNothing) {
     const std::string other = std::string(kId).substr(0, 16) + "0123456789abcdef";
     PutBack(other);
     Relaunch();
-    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix));
-    EXPECT_EQ(Logged(Log::Level::Error, "ListTypeMixModel : "), 1);
-    data->AddListListTypeMixModel({.idHead = 2});
+    ExpectPlayed("the other");
+    EXPECT_EQ(Logged(Log::Level::Error, "ListTypeMixModel : "), 0);
+    EXPECT_EQ(AllStored(), played);
+    EXPECT_EQ(Files::Read(Id()), kId);
+    EXPECT_EQ(Files::Read(Id() + ".damaged"), other);
+}
 
-    PutBack(kId);
+// The copy whose keepsake holds the identifier is mended last. Each copy's other identifier is set aside
+// before the copy is written: should that write fail, what was set aside from the other copy still holds it.
+TEST_F(IdentifierTest, AMendThatFailsLeavesTheIdentifierWhereItWasSetAside) {
+    const std::string other = "0123456789abcdef0123456789abcdef";
+    Files::Write(Id() + ".damaged", kId);
+    for (const std::string copy : {"", ".copy"}) Files::Write(Id() + copy, other);
+    {
+        const FullDisk full;
+        Relaunch();
+    }
+    ExpectPlayed("on a full disk");
+    EXPECT_EQ(Logged("cannot be kept"), 1);
+    EXPECT_EQ(Files::Read(Id() + ".damaged"), kId);
     Relaunch();
-    ExpectPlayed("the first back");
-    EXPECT_EQ(Logged("what was set aside before is sound, and is back"), 1);
-    PutBack(other);
+    ExpectPlayed("the next start");
+    EXPECT_EQ(Files::Read(Id()), kId);
+    EXPECT_EQ(Files::Read(Id() + ".copy"), kId);
+    EXPECT_EQ(Files::Read(Id() + ".copy.damaged"), other);
+}
+
+// A folder in a copy's place goes aside as it would in any file's place, even over a keepsake that is no
+// longer needed.
+TEST_F(IdentifierTest, AFolderInACopysPlaceGoesAside) {
+    Files::Write(Id() + ".damaged", kId + std::string("\n"));
+    std::filesystem::remove(Id());
+    std::filesystem::create_directory(Id());
+    Files::Write(Id() + "/kept", "x");
     Relaunch();
-    EXPECT_THAT(data->ListTypeMixModel(), ElementsAre(kFirstMix, TypeMixModel{.idHead = 2}));
+    ExpectPlayed("a folder");
+    EXPECT_EQ(Files::Read(Id()), kId);
+    EXPECT_EQ(Files::Read(Id() + ".damaged/kept"), "x");
 }
 
 // Another identifier of the right form, in either copy: the one that the saves read under stays, and the

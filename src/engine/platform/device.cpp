@@ -23,6 +23,7 @@ namespace {
 
 std::string folder;
 std::string uniqueId;
+bool settled = true;
 bool isEditor = false;
 std::atomic<bool> networkReachable = true;
 Fresh<int> targetFrameRate{60};
@@ -43,11 +44,6 @@ bool IsAnId(std::string_view text) {
            std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::function<int(const std::string& id)>& Witness() {
-    static std::function<int(const std::string& id)> count;
-    return count;
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -56,6 +52,8 @@ bool IsBlank(char c) {
 struct Place {
     std::string path;
     bool present = false;
+    // It stands there, but fails to be read at this start: it may well be sound.
+    bool unread = false;
     // Its content, when it is a regular file of the size of ours.
     std::optional<std::string> text;
 
@@ -86,16 +84,28 @@ Place Look(const std::string& path, bool copy) {
     } catch (const Files::Unfit& error) {
         damage = error.what();
     } catch (const std::system_error& error) {
-        damage = error.what();
+        place.unread = true;
+        if (copy) Log::Error("The device's identifier cannot be read at this start: {}", error.what());
+        return place;
     }
     if (copy && !damage.empty()) Log::Error("The device's identifier is unreadable: {}", damage);
     return place;
 }
 
-// The identifier of the copies when they agree; else the one under which most saves read, of those that they
-// and what was set aside from them hold; else the first copy's, as long as it is sound. Nothing, when a new
-// one is needed.
-std::optional<std::string> Choose(const Place (&copies)[2], const Place (&asides)[2]) {
+// What the identifier of a start is, and whether it may be kept.
+struct Choice {
+    std::optional<std::string> id;
+    // Where something that would tell cannot be read at this start, the identifier is only for this run.
+    bool settled = true;
+    // It comes from the saves' own names.
+    bool named = false;
+};
+
+// The identifier of the copies when they agree, or of the one sound copy, unless the saves' names were all
+// made with others; else the one under which most saves read, of those that the copies, what was set aside
+// from them and the saves' names hold; else the first copy's, as long as it is sound. Nothing, when a new one
+// is needed.
+Choice Choose(const Place (&copies)[2], const Place (&asides)[2], const IdWitness& witness) {
     std::vector<std::string> candidates;
     const auto offer = [&](const std::optional<std::string>& id) {
         if (id && std::ranges::find(candidates, *id) == candidates.end()) candidates.push_back(*id);
@@ -103,21 +113,31 @@ std::optional<std::string> Choose(const Place (&copies)[2], const Place (&asides
     for (const Place& copy : copies) offer(copy.Sound() ? copy.text : std::nullopt);
     const std::size_t sound = candidates.size();
     for (const Place& copy : copies) offer(copy.Readable());
-    if (sound == 1 && candidates.size() == 1) return candidates[0];
+    const bool unread = std::ranges::any_of(copies, &Place::unread);
+    const std::vector<std::string> named = witness.namedBy ? witness.namedBy() : std::vector<std::string>();
+    if (sound == 1 && candidates.size() == 1 &&
+        (named.empty() || std::ranges::find(named, candidates[0]) != named.end()))
+        return {candidates[0]};
     for (const Place& aside : asides) offer(aside.Readable());
-    if (Witness()) {
-        int most = 0;
-        std::optional<std::string> chosen;
-        for (const std::string& id : candidates) {
-            if (const int count = Witness()(id); count > most) {
-                most = count;
-                chosen = id;
-            }
+    const std::size_t held = candidates.size();
+    for (const std::string& id : named) offer(id);
+    if (!witness.weigh) return {sound > 0 ? std::optional(candidates[0]) : std::nullopt, !unread};
+
+    // A save that stands under an identifier but cannot be read may well be sound: then the identifier is
+    // chosen for this run alone.
+    Choice choice{.settled = !unread};
+    int most = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const SavesUnder saves = witness.weigh(candidates[i]);
+        if (saves.unread > 0) choice.settled = false;
+        if (const int count = saves.sound + saves.unread; count > most) {
+            most = count;
+            choice.id = candidates[i];
+            choice.named = i >= held;
         }
-        if (chosen) return chosen;
     }
-    if (sound > 0) return candidates[0];
-    return std::nullopt;
+    if (!choice.id && sound > 0) choice.id = candidates[0];
+    return choice;
 }
 
 // An identifier that can be read in a copy and is not the chosen one goes aside, as does a damage when
@@ -126,19 +146,12 @@ std::optional<std::string> Choose(const Place (&copies)[2], const Place (&asides
 void Mend(const Place& copy, const Place& aside, const std::string& id) {
     if (copy.Sound() && *copy.text == id) return;
     const std::optional<std::string> held = copy.Readable(), kept = aside.Readable();
-    if (copy.present && (!kept || (held && held != id && held != kept))) {
-        Files::SetAside(copy.path);
-    } else if (is_directory(std::filesystem::symlink_status(copy.path))) {
-        std::filesystem::remove_all(copy.path);
-    }
+    // Else a folder there goes aside as the write finds it, as in any file's place.
+    if (copy.present && (!kept || (held && held != id && held != kept))) Files::SetAside(copy.path);
     Files::Write(copy.path, id);
 }
 
 }  // namespace
-
-IdWitness::IdWitness(std::function<int(const std::string& id)> count) {
-    Witness() = std::move(count);
-}
 
 std::string DefaultDataFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "BoppletBeat"), SDL_free);
@@ -151,7 +164,7 @@ std::string DefaultDataFolder() {
                               data ? std::string(data) : std::string(home) + "/.local/share"));
 }
 
-void Open(const std::string& dataFolder, bool editor) {
+void Open(const std::string& dataFolder, bool editor, const IdWitness& witness) {
     isEditor = editor;
     folder = dataFolder;
     while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
@@ -173,19 +186,33 @@ void Open(const std::string& dataFolder, bool editor) {
     const Place copies[] = {Look(path, true), Look(path + ".copy", true)};
     const Place asides[] = {Look(copies[0].path + std::string(Files::kSetAside), false),
                             Look(copies[1].path + std::string(Files::kSetAside), false)};
-    const std::optional<std::string> chosen = Choose(copies, asides);
-    const bool made = !chosen;
-    uniqueId = chosen.value_or(NewId());
+    const Choice chosen = Choose(copies, asides, witness);
+    settled = chosen.settled;
+    if (!settled) {
+        // Nothing is made, set aside or rewritten before the next start reads it all again.
+        uniqueId = chosen.id.value_or(NewId());
+        Log::Error(
+            "The device's identifier cannot be settled at this start, since what would tell cannot be read: "
+            "the game plays {}, and saves nothing until a start can read it",
+            chosen.id ? "what can be read" : "from the defaults");
+        return;
+    }
+    const bool made = !chosen.id;
+    uniqueId = chosen.id.value_or(NewId());
     const bool damaged =
         std::ranges::any_of(copies, [](const Place& copy) { return copy.present && !copy.Sound(); });
-    if (std::ranges::any_of(copies,
-                            [&](const Place& copy) { return copy.Sound() && *copy.text != uniqueId; }))
+    if (chosen.named)
+        Log::Error(
+            "The device's identifier is taken from the names of the saves, which read under it: what the "
+            "copies held is set aside");
+    else if (std::ranges::any_of(copies,
+                                 [&](const Place& copy) { return copy.Sound() && *copy.text != uniqueId; }))
         Log::Error(
             "The device's identifier differs from its copy: the one that the saves read under stays, and "
             "the other is set aside");
     else if (!copies[0].present && copies[1].Sound())
         Log::Error("The device's identifier was missing");
-    if (chosen && !copies[0].Sound() && !copies[1].Sound())
+    if (chosen.id && !chosen.named && !copies[0].Sound() && !copies[1].Sound())
         Log::Error("The device's identifier is taken from what was damaged, since the saves read under it");
     if (made && damaged)
         Log::Error("The device has a new identifier: the saves made under the old one stay, unread");
@@ -193,6 +220,7 @@ void Open(const std::string& dataFolder, bool editor) {
     // Only a new folder has to be writable. In one that has been played in, a failed save is just logged.
     const bool copyFirst = asides[0].Readable() == uniqueId;
     for (const int copy : {copyFirst ? 1 : 0, copyFirst ? 0 : 1}) {
+        if (copies[copy].unread) continue;
         try {
             Mend(copies[copy], asides[copy], uniqueId);
         } catch (const std::system_error& error) {
@@ -209,6 +237,10 @@ const std::string& DataFolder() {
 
 const std::string& UniqueId() {
     return uniqueId;
+}
+
+bool Settled() {
+    return settled;
 }
 
 std::string AppVersion() {

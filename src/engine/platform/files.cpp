@@ -249,6 +249,28 @@ bool Exchange(const std::string& path, const std::string& other) {
     return true;
 }
 
+void BringBack(const std::string& path, std::string_view setAside,
+               const std::optional<std::string>& displaced) {
+    const std::string aside = path + std::string(kSetAside);
+    if (Exchange(path, aside)) return;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        // A write replaces what stands there at once, and only then is what was set aside no longer needed.
+        Write(path, setAside);
+        if (displaced) Write(aside, *displaced);
+        return;
+    }
+    // No rename puts a folder in a file's place, and setting it aside would take the keepsake's place before
+    // the path holds what it kept. So the folder waits where the keepsake's own draft would go, which no
+    // start clears.
+    const std::string waiting = aside + ".tmp";
+    ClearDraft(waiting);
+    if (rename(path.c_str(), waiting.c_str()) != 0) Fail(path);
+    Write(path, setAside);
+    Remove(aside);
+    if (rename(waiting.c_str(), aside.c_str()) != 0) Fail(aside);
+}
+
 std::vector<std::string> List(const std::string& folder, std::string_view ending) {
     std::vector<std::string> paths;
     if (!Exists(folder)) return paths;

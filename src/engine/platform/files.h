@@ -60,6 +60,12 @@ void SetAside(const std::string& path);
 // Swaps what stands at the two paths, files or folders, in one step: false, with nothing done, where the
 // file system cannot.
 bool Exchange(const std::string& path, const std::string& other);
+// The content that was set aside beside the path takes the place of what stands there, which goes aside in
+// its stead: at once where the file system can swap them. Else the content is written in, and what stood
+// there goes aside once it stands (its content `displaced` for a file, since the write replaces it); a kill
+// at any step of that leaves the content at the path or aside.
+void BringBack(const std::string& path, std::string_view setAside,
+               const std::optional<std::string>& displaced);
 // The paths of the files directly in the folder that end so, sorted; none when there is no such folder.
 std::vector<std::string> List(const std::string& folder, std::string_view ending);
 
