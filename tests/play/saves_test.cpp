@@ -57,6 +57,8 @@ struct Damage {
     bool secondGame = false;
     // The damaged start is killed on its way, and need not log anything.
     bool killed = false;
+    // The damaged start cannot tell whose the folder is, so it writes nothing there, not even a report.
+    bool untouched = false;
 };
 
 // The file of a save in the data folder, named as the game names it under the folder's identifier.
@@ -193,15 +195,18 @@ std::vector<Damage> Damages() {
     damages.push_back(
         {.what = "both copies of the identifier failing to read",
          .apply = [](const std::string&) { return FailingReads("EIO", "/device-id:/device-id.copy"); },
-         .logged = "cannot be settled"});
+         .logged = "cannot be settled",
+         .untouched = true});
     damages.push_back({.what = "two identifiers in the copies, and the saves failing to read",
                        .apply = Both(AnotherIdentifierIn("/device-id"),
                                      [](const std::string&) { return FailingReads("EIO"); }),
-                       .logged = "cannot be settled"});
+                       .logged = "cannot be settled",
+                       .untouched = true});
     damages.push_back(
         {.what = "both copies damaged, and the saves failing to read",
          .apply = Both(BothCopiesDamaged, [](const std::string&) { return FailingReads("EIO"); }),
-         .logged = "cannot be settled"});
+         .logged = "cannot be settled",
+         .untouched = true});
     damages.push_back(
         {.what = "keepsakes only, failing to read",
          .apply = Both(KeepsakesOnly, [](const std::string&) { return FailingReads("EIO", ".damaged"); }),
@@ -317,10 +322,14 @@ TEST_F(SavesPlayTest, NoDamageCostsTheMixOrTheGift) {
         }
         for (int start = 0; start < damage.starts; ++start) {
             variables = damage.apply(DataFolder());
+            const auto before = Contents(DataFolder());
             const Outcome outcome = damage.secondGame ? PlayWithASecondGame(damage.script)
                                     : damage.killed   ? TryPlay(damage.script)
                                                       : Play(damage.script);
             variables.clear();
+            if (damage.untouched) {
+                EXPECT_TRUE(Contents(DataFolder()) == before) << damage.what << ": written to";
+            }
             if (damage.killed) {
                 EXPECT_EQ(outcome.status, 128 + SIGKILL) << damage.what;
                 continue;

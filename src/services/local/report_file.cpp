@@ -9,6 +9,8 @@
 ReportFile::ReportFile(const std::string& name) : path_(Device::DataFolder() + "/" + name) {}
 
 void ReportFile::Append(const Json& report) {
+    // A start that cannot tell whose the data folder is writes nothing into it, reports included.
+    if (!Device::Settled()) return;
     const std::string line = report.Dump() + '\n';
     try {
         try {
