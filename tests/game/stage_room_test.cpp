@@ -61,6 +61,25 @@ private:
     int clips_ = 0;
 };
 
+// A band comes back to its level at 12 dB a second, but one heard for the first time since a while without a
+// band, as after a visit to another screen, begins at its own level at once, wherever the last one left the
+// gain.
+TEST_F(StageRoomTest, ABandHeardAfterAGapBeginsAtItsOwnLevel) {
+    const AudioClip quiet = Clip(1, [](int i) { return Tone(300, i, 0.05f); });
+    const AudioClip loud = Clip(1, [](int i) { return Tone(500, i, 0.8f); });
+    const float own = Settle(Band({quiet}));
+    ASSERT_EQ(own, 1);
+    const float lower = Settle(Band({quiet, loud}));
+    ASSERT_LT(Decibels(lower), -3);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(StageLevel::Gain(Band({quiet, loud})), lower);
+        RunFrames();
+    }
+
+    RunFrames(10);
+    EXPECT_EQ(StageLevel::Gain(Band({quiet})), own);
+}
+
 // Under a loop whose loudest 20 ms leave little room, a tap's sound that is played just as it
 // comes makes the band give way for as long as the two ring together, and no more: a tap on the quiet part
 // takes nothing from it. Together they stay under the ceiling, though the library spreads each change of gain

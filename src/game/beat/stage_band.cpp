@@ -94,7 +94,7 @@ float StageLevel::Gain(const StageBand& heard) {
     const float target = entry && entry->gain ? *entry->gain : StageGain(heard.Size());
     Applied& now = *applied;
     if (now.frame == Time::Frame()) return now.gain;
-    const bool begins = !now.sounding;
+    const bool begins = !now.sounding || now.frame != Time::Frame() - 1;
     now.frame = Time::Frame();
     now.sounding = !heard.Empty();
     if (begins || target <= now.gain) {

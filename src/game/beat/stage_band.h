@@ -33,7 +33,7 @@ private:
 // whose measure comes later swells a little rather than jumps.
 namespace StageLevel {
 
-// Once a frame, with the band that is heard now.
+// Once a frame, with the band that is heard now. A band that was not heard in the frame before begins anew.
 float Gain(const StageBand& heard);
 // Measures a band that is to come, so that its gain is ready when it begins.
 void Prepare(const StageBand& band);
