@@ -283,17 +283,40 @@ TEST_F(BeatPlayTest, SevenRandomLoopsWithRepeatsStayClearOfFullScaleAndKeepTheir
 
 // The seven of the cast with the highest peaks together: both loops of Snix, Bongle and Shusha, and
 // Brassica's spooky one. A band that the ceiling holds down is quieter than the phone's level, but never
-// louder than it.
+// louder than it. Its peaks leave no room for a tap's sound, so where one falls on them the band gives way.
 TEST_F(BeatPlayTest, TheLoudestSevenThatCanMeetStayUnderTheCeiling) {
     const Loops loudest{"SnixBeatNormal",   "SnixBeatHorror",   "BongleBeatNormal",  "BongleBeatHorror",
                         "ShushaBeatNormal", "ShushaBeatHorror", "BrassicaBeatHorror"};
     PlayStage("until GameBeatMenu");
-    PlayStage(FillStageWith(loudest) + "wait 19.2\n", {"--wav", "stage.wav"});
+    const std::string band = FillStageWith(loudest) + "wait 19.2\nstats\n";
+    const long end = StatsFrames(PlayStage(band, {"--wav", "stage.wav"}).output).at(0);
     const std::vector<float> stereo = Stereo(PathOf("stage.wav"));
     EXPECT_LE(TruePeak(stereo), -1);
     EXPECT_LT(Loudness(std::span(stereo).last(2 * 2 * kLoop)), -16);
     const std::vector<float> sound = Recording("stage.wav");
     EXPECT_LT(Compare(std::span(sound).last(3 * kSecond), loudest).strays, 0.5);
+
+    // Taps whose sounds fall on the loudest moment of the last cycle, and a frame before it, in the cycles
+    // after.
+    const auto last = std::span(sound).last(kLoop);
+    const long loudestFrame =
+        end - kLoop / kFrame +
+        (std::ranges::max_element(last, {}, [](float sample) { return std::abs(sample); }) - last.begin()) /
+            kFrame;
+    const std::vector<std::pair<std::string, long>> taps{
+        {"btnTrending", loudestFrame + kLoop / kFrame - 2},
+        {"btnTrending", loudestFrame + 2 * kLoop / kFrame - 1},
+        {"btnTrending", loudestFrame + 3 * kLoop / kFrame}};
+    const std::vector<long> pressed =
+        StatsFrames(PlayStage(band + TapsPressedAt(end, taps) + "wait 1\n", {"--wav", "taps.wav"}).output);
+    ASSERT_EQ(pressed.size(), taps.size() + 1);
+    const std::vector<float> tapped = Stereo(PathOf("taps.wav"));
+    for (std::size_t tap = 0; tap < taps.size(); ++tap) {
+        EXPECT_EQ(pressed[tap + 1], taps[tap].second + 2);
+        const auto around = std::span(tapped).subspan(2 * (taps[tap].second - 2) * kFrame, 2 * 30 * kFrame);
+        EXPECT_LE(TruePeak(around), -1) << "tap " << tap;
+    }
+    EXPECT_LE(TruePeak(tapped), -1);
 }
 
 TEST_F(BeatPlayTest, ReplayClearsTheStageAndFreesTheCards) {

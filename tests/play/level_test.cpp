@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <span>
-#include <sstream>
+#include <stdexcept>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -19,19 +19,14 @@ namespace {
 // Seconds from the start of the run to each "stats" line of its output.
 std::vector<double> StatsTimes(const std::string& output) {
     std::vector<double> times;
-    long frames = 0;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("frames=")) continue;
-        frames += std::stol(line.substr(7));
-        times.push_back(frames / 60.0);
-    }
+    for (const long frames : StatsFrames(output)) times.push_back(frames / 60.0);
     return times;
 }
 
 // A phone's level, EBU R128's integrated loudness in LUFS, and the highest true peak allowed anywhere.
 constexpr double kLevel = -18, kCeiling = -1;
 constexpr double kCycleSeconds = 9.6;
+constexpr long kCycleFrames = 576, kFrameSamples = 800;
 
 std::vector<float> Samples(const std::string& path) {
     SoundFile sound = SoundFile::Open(path);
@@ -46,11 +41,32 @@ protected:
         auto& samples = recordings_[file];
         if (samples.empty()) samples = Samples(PathOf(file));
         const auto at = [](double seconds) { return 2 * static_cast<std::size_t>(seconds * 48000); };
+        if (at(to) > samples.size()) throw std::out_of_range(file + " ends before that");
         return std::span<const float>(samples).subspan(at(from), at(to) - at(from));
     }
     // The loudness of what was recorded between those moments.
     double LoudnessBetween(const std::string& file, double from, double to) {
         return Loudness(Between(file, from, to));
+    }
+    std::span<const float> Frames(const std::string& file, long from, long count) {
+        return Between(file, static_cast<double>(from) / 60, static_cast<double>(from + count) / 60);
+    }
+    // A full stage, once its band has settled at its level: the frame of the last "stats" line.
+    std::string FullStage() { return Files::Read(BOPPLET_SCRIPTS "/full_stage.txt") + "wait 12\nstats\n"; }
+    // The band alone over two cycles from there, in full.wav; and its frame.
+    long PlayTheBand() {
+        const std::vector<long> band = StatsFrames(
+            Play(FullStage() + "wait 19.2\nstats\n", {"--scene", "GamePlayBeat", "--wav", "full.wav"})
+                .output);
+        EXPECT_EQ(band.size(), 2u);
+        return band.front();
+    }
+    // The frame in which the band's first cycle from `from` has its loudest sample.
+    long LoudestFrame(long from) {
+        const std::span<const float> cycle = Frames("full.wav", from, kCycleFrames);
+        const auto loudest =
+            std::ranges::max_element(cycle, {}, [](float sample) { return std::abs(sample); });
+        return from + (loudest - cycle.begin()) / 2 / kFrameSamples;
     }
     double HomesMusic() {
         const auto home =
@@ -175,6 +191,73 @@ TEST_F(LevelPlayTest, AFullStageStaysUnderTheCeilingWithoutPumping) {
     }
     EXPECT_GE(full, loudest - 1);
     EXPECT_LE(ShortTermSwing(Between("full.wav", stage[0], stage[1])), ShortTermSwing(plain) + 1);
+}
+
+// A child may tap at the stage's buttons at a steady pace, and a tap's sound rings for 0.2 s on top of the
+// band, whose peaks come close to the ceiling. The band gives way where the two would pass it, for just as
+// long as that takes: it must neither pass the ceiling nor pump, so the band heard under the taps, the
+// recording less the taps' sounds alone, keeps within 1 LU of its level without them over every 3 s.
+TEST_F(LevelPlayTest, TapsAtASteadyPaceOnAFullStageStayUnderTheCeilingAndLeaveTheBandAtItsLevel) {
+    const long settled = PlayTheBand();
+    for (const double pace : {0.27, 0.37}) {
+        // The tabs of the tray keep the band as it is.
+        std::vector<std::pair<std::string, long>> taps;
+        for (int tap = 0; tap * pace < 2 * kCycleSeconds - 0.3; ++tap)
+            taps.emplace_back(tap % 2 ? "btnCustom" : "btnTrending",
+                              settled + 1 + std::lround(tap * pace * 60));
+        const std::string tapping = TapsPressedAt(settled, taps) + "wait 1\n";
+        Play(FullStage() + tapping, {"--scene", "GamePlayBeat", "--wav", "taps.wav"});
+        EXPECT_LE(TruePeak(Samples(PathOf("taps.wav"))), kCeiling) << pace;
+
+        // The same taps on an empty stage, with the tray in the same state.
+        const std::vector<long> alone =
+            StatsFrames(Play("until GameBeatMenu\ntap btnTrending\nwait 2\nstats\n" + tapping,
+                             {"--scene", "GamePlayBeat", "--wav", "alone.wav"})
+                            .output);
+        ASSERT_EQ(alone.size(), taps.size() + 1);
+        const long span = 2 * kCycleFrames;
+        const std::span<const float> tapped = Frames("taps.wav", settled, span),
+                                     sounds = Frames("alone.wav", alone.front(), span);
+        std::vector<float> under(tapped.begin(), tapped.end());
+        for (std::size_t i = 0; i < under.size(); ++i) under[i] -= sounds[i];
+        const std::span<const float> band = Frames("full.wav", settled, span);
+        double most = 0;
+        for (long end = 180; end <= span; end += 15) {
+            const std::size_t from = 2 * (end - 180) * kFrameSamples, length = 2 * 180 * kFrameSamples;
+            const double strays =
+                Loudness(std::span(under).subspan(from, length)) - Loudness(band.subspan(from, length));
+            most = std::max(most, std::abs(strays));
+        }
+        EXPECT_LE(most, 1) << pace;
+    }
+}
+
+// A tap whose sound falls on the band's loudest moment, a frame either way, and a creature unmuted there.
+TEST_F(LevelPlayTest, ATapOrAnUnmuteOnAFullStagesLoudestMomentStaysUnderTheCeiling) {
+    const long settled = PlayTheBand();
+    const long loudest = LoudestFrame(settled);
+    std::vector<std::pair<std::string, long>> taps;
+    long cycle = loudest + kCycleFrames;
+    for (const long early : {2, 1, 0}) {
+        taps.emplace_back("btnTrending", cycle - early);
+        cycle += kCycleFrames;
+    }
+    for (const int creature : {0, 1, 4}) {
+        const std::string sound = fmt::format("soundBtn#{}", creature);
+        taps.emplace_back(sound, cycle - 200);
+        taps.emplace_back(sound, cycle - 1);
+        cycle += kCycleFrames;
+    }
+    const std::vector<long> pressed =
+        StatsFrames(Play(FullStage() + TapsPressedAt(settled, taps) + "wait 1\n",
+                         {"--scene", "GamePlayBeat", "--wav", "peak.wav"})
+                        .output);
+    ASSERT_EQ(pressed.size(), taps.size() + 1);
+    for (std::size_t tap = 0; tap < taps.size(); ++tap) EXPECT_EQ(pressed[tap + 1], taps[tap].second + 2);
+    for (std::size_t tap = 0; tap < taps.size(); ++tap) {
+        const long at = taps[tap].second;
+        EXPECT_LE(TruePeak(Frames("peak.wav", at - 2, 30)), kCeiling) << taps[tap].first << " at " << at;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include <fmt/format.h>
 #include <sndfile.hh>
 
 #include "engine/platform/files.h"
@@ -159,4 +160,26 @@ int Count(const std::string& text, std::string_view word) {
     int count = 0;
     for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
     return count;
+}
+
+std::vector<long> StatsFrames(const std::string& output) {
+    std::vector<long> frames;
+    long total = 0;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("frames=")) continue;
+        total += std::stol(line.substr(7));
+        frames.push_back(total);
+    }
+    return frames;
+}
+
+std::string TapsPressedAt(long from, const std::vector<std::pair<std::string, long>>& taps) {
+    std::string script;
+    for (const auto& [button, frame] : taps) {
+        if (frame < from + 1) throw std::invalid_argument("a tap comes too soon after the one before");
+        script += fmt::format("wait {}\ntap {}\nstats\n", static_cast<double>(frame - 1 - from) / 60, button);
+        from = frame + 2;
+    }
+    return script;
 }

@@ -92,3 +92,11 @@ PlayTest::Variables Preloading(const std::string& library);
 
 // How often the word stands in the text, such as a label in a tree.
 int Count(const std::string& text, std::string_view word);
+
+// At each "stats" line of a run's output, how many frames have run. The frame that comes next begins its mix
+// at sample 800 times that of a recording.
+std::vector<long> StatsFrames(const std::string& output);
+// Script lines that tap each button, from just after a "stats" line at frame `from`, so that it is pressed in
+// the frame given (as StatsFrames counts) and the sound of the press asked for in it. A "stats" line follows
+// each tap, at two frames after its press.
+std::string TapsPressedAt(long from, const std::vector<std::pair<std::string, long>>& taps);

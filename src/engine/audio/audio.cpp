@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/device_watch.h"
+#include "engine/audio/mix_level.h"
 #include "engine/audio/playbacks.h"
 #include "engine/routine/time.h"
 
@@ -58,14 +59,35 @@ int OneShotsSharing(const Playback& playback) {
     }));
 }
 
+// All but the share of a level.
+float LevelOf(const Playback& playback) {
+    const AudioSource& source = *playback.source;
+    if (source.mute) return 0;
+    return std::clamp(source.volume, 0.f, 1.f) * std::clamp(source.gain, 0.f, 1.f) *
+           std::max(playback.volumeScale, 0.f) * AudioMixer::Main().Gain(source.group) *
+           Audio::ListenerVolume();
+}
+
 Speaker::Settings SettingsOf(const Playback& playback) {
     const AudioSource& source = *playback.source;
     const bool ending = !playback.oneShot && !source.loop && playback.position > 0 &&
                         playback.clip.Length() - playback.position < kEndFadeSeconds;
-    const float gain = std::clamp(source.volume, 0.f, 1.f) * std::clamp(source.gain, 0.f, 1.f) *
-                       std::max(playback.volumeScale, 0.f) * AudioMixer::Main().Gain(source.group) *
-                       Audio::ListenerVolume() / static_cast<float>(std::max(OneShotsSharing(playback), 1));
-    return {source.mute || ending ? 0 : gain, std::max(source.pitch, 0.f), Loops(playback)};
+    const float gain = LevelOf(playback) / static_cast<float>(std::max(OneShotsSharing(playback), 1));
+    return {ending ? 0 : gain, std::max(source.pitch, 0.f), Loops(playback)};
+}
+
+bool MakesRoom(const Playback& playback) {
+    return playback.oneShot && playback.source->othersMakeRoom;
+}
+
+// One that others make room for begins in the second step after the one that found its clip decoded, so that
+// the frame between can see it coming. One whose clip is ready when it is played is found in the step before.
+void FindIfReady(Playback& playback, bool ready) {
+    if (MakesRoom(playback) && ready && !playback.dueAt) playback.dueAt = audio.batch + 2;
+}
+
+bool IsDue(const Playback& playback) {
+    return !MakesRoom(playback) || (playback.dueAt && *playback.dueAt <= audio.batch);
 }
 
 // A device plays in real time, whatever the frames do.
@@ -91,8 +113,11 @@ void KeepTime(double seconds) {
 
 bool IsDecoded(std::uint64_t batch) {
     bool decoded = true;
-    for (const Playback& playback : audio.playbacks) {
-        if (IsWaiting(playback) && playback.batch == batch) decoded &= audio.speaker->Prepare(playback.clip);
+    for (Playback& playback : audio.playbacks) {
+        if (!IsWaiting(playback) || playback.batch != batch) continue;
+        const bool ready = audio.speaker->Prepare(playback.clip);
+        FindIfReady(playback, ready);
+        decoded &= ready;
     }
     return decoded;
 }
@@ -124,7 +149,7 @@ void CarryOnOverSeam(std::uint64_t batch) {
 void BeginBatch(std::uint64_t batch) {
     CarryOnOverSeam(batch);
     for (Playback& playback : audio.playbacks) {
-        if (!IsWaiting(playback) || playback.batch != batch) continue;
+        if (!IsWaiting(playback) || playback.batch != batch || !IsDue(playback)) continue;
         playback.sounding = true;
         if (!audio.speaker) continue;
         // A one-shot keeps its attack. A clip may be a loop, whose tail has wrapped round to its start.
@@ -204,11 +229,62 @@ void Playbacks::Start(const AudioSource& source, AudioClip clip, bool oneShot, f
 void Playbacks::Resume(Playback& playback) {
     playback.paused = false;
     playback.batch = audio.batch;
-    Preload(playback.clip);
+    playback.dueAt.reset();
+    FindIfReady(playback, !audio.speaker || audio.speaker->Prepare(playback.clip));
+    if (playback.dueAt) --*playback.dueAt;
 }
 
 void Playbacks::Preload(AudioClip clip) {
     if (audio.speaker) audio.speaker->Prepare(clip);
+}
+
+double Playbacks::NextMixPosition(const Playback& playback) {
+    if (!playback.sounding) return playback.position;
+    return playback.position + Time::UnscaledDelta() * std::max(playback.source->pitch, 0.f);
+}
+
+void Playbacks::OneShotPeaks(const AudioSource& source, std::span<float> peaks) {
+    std::ranges::fill(peaks, 0.f);
+    constexpr double kSpan = static_cast<double>(MixLevel::kSpanFrames) / Audio::kSampleRate;
+    const double pitch = std::max(source.pitch, 0.f);
+    if (!audio.speaker || pitch == 0) return;
+    const double frame = Time::UnscaledDelta() * pitch;
+    // From the start of the coming mix, in seconds: where each one-shot is in its clip then, below 0 while it
+    // is yet to begin, and when it ends. One that cannot begin so soon is only counted in its source's share.
+    struct Ringing {
+        double at = 0;
+        double ends = HUGE_VAL;
+        bool heard = false;
+    };
+    const auto ringing = [&](const Playback& each) -> std::optional<Ringing> {
+        if (each.source != &source || !each.oneShot || !ShouldSound(each)) return std::nullopt;
+        if (!each.sounding && !IsDue(each) && each.dueAt != audio.batch + 1) return Ringing{};
+        const double at = NextMixPosition(each) - (each.sounding || IsDue(each) ? 0 : frame);
+        return Ringing{at, (each.clip.Length() - at) / pitch, true};
+    };
+    for (std::size_t span = 0; span < peaks.size(); ++span) {
+        const double from = static_cast<double>(span) * kSpan, to = from + kSpan;
+        // The fewest that share the level anywhere in the span.
+        int sharing = 0;
+        for (const Playback& each : audio.playbacks) {
+            const std::optional<Ringing> one = ringing(each);
+            sharing += one && one->ends > to;
+        }
+        for (const Playback& each : audio.playbacks) {
+            const std::optional<Ringing> one = ringing(each);
+            if (!one || !one->heard || one->ends <= from || one->at + to * pitch <= 0) continue;
+            float peak = 1;
+            if (const std::optional<std::span<const float>> known = audio.speaker->Peaks(each.clip)) {
+                const auto first = static_cast<std::size_t>(std::max(one->at + from * pitch, 0.) / kSpan);
+                const auto last = static_cast<std::size_t>((one->at + to * pitch) / kSpan);
+                peak = 0;
+                for (std::size_t i = first; i <= last && i < known->size(); ++i)
+                    peak = std::max(peak, (*known)[i]);
+            }
+            const int share = source.oneShotsShareLevel ? std::max(sharing, 1) : 1;
+            peaks[span] += peak * LevelOf(each) / static_cast<float>(share);
+        }
+    }
 }
 
 float Audio::ListenerVolume() {

@@ -74,6 +74,15 @@ float AudioSource::Position() const {
     return playback ? static_cast<float>(playback->position) : 0;
 }
 
+double AudioSource::NextMixPosition() const {
+    const Playback* playback = ClipPlaybackOf(this);
+    return playback ? Playbacks::NextMixPosition(*playback) : 0;
+}
+
+void AudioSource::OneShotPeaks(std::span<float> peaks) const {
+    Playbacks::OneShotPeaks(*this, peaks);
+}
+
 void AudioSource::GetSpectrum(std::span<float> bands) {
     std::ranges::fill(bands, 0.f);
     const Playback* playback = ClipPlaybackOf(this);

@@ -28,6 +28,10 @@ public:
     // One-shots that ring together are each turned down by how many there are, so that however many overlap they
     // peak no higher than one alone, and come back up as the others end.
     bool oneShotsShareLevel = false;
+    // Others make room for its one-shots, so each begins a frame after it could: the sound library spreads a
+    // change of gain over its next mix, and room made in the frame of the play is then all there when it
+    // sounds.
+    bool othersMakeRoom = false;
 
     AudioClip Clip() const { return clip_; }
     // Another clip, or none, stops the one that was playing.
@@ -46,6 +50,14 @@ public:
     bool IsPlaying() const;
     // How far into its clip it is, in seconds.
     float Position() const;
+    // How far into its clip the mix that comes next begins, in seconds. Position() tells of the last one.
+    double NextMixPosition() const;
+    // As loud as its one-shots can be heard, from the start of the coming mix, in spans of
+    // MixLevel::kSpanFrames: in each, the sum of the true peaks that they reach there, with every gain on
+    // them, as a factor of full scale. One of a clip whose peaks are not known counts as full scale; none
+    // that is still to be decoded is counted by a source that others make room for, as it cannot begin within
+    // the next two mixes.
+    void OneShotPeaks(std::span<float> peaks) const;
     // The magnitudes of the clip's first channel at this moment, through a Blackman-Harris window, in equal
     // bands from 0 Hz to half the sample rate. A full-scale sine reads about 0.36. Zeros while nothing plays.
     void GetSpectrum(std::span<float> bands);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::int64_t kBlockFrames = 4096;
+constexpr std::int64_t kBlockFrames = MixLevel::kSpanFrames;
 // After the end comes the start again, and the meter looks ahead this far for a peak that straddles the seam.
 constexpr std::int64_t kSeamFrames = Audio::kSampleRate / 10;
 
@@ -22,8 +22,21 @@ void Check(int result) {
     if (result != EBUR128_SUCCESS) throw std::runtime_error("the loudness meter failed");
 }
 
-// Adds up to `frames` of every file to the meter, block by block, as stereo.
-void MeterTogether(std::vector<SoundFile>& files, std::int64_t frames, ebur128_state& meter) {
+// The true peak of what was last added, left or right.
+float LastPeak(ebur128_state& meter) {
+    double most = 0;
+    for (const unsigned channel : {0, 1}) {
+        double peak = 0;
+        Check(ebur128_prev_true_peak(&meter, channel, &peak));
+        most = std::max(most, peak);
+    }
+    return static_cast<float>(most);
+}
+
+// Adds up to `frames` of every file to the meter, span by span, as stereo, and raises each span's peak to
+// what it reads.
+void MeterTogether(std::vector<SoundFile>& files, std::int64_t frames, ebur128_state& meter,
+                   std::vector<float>& peaks) {
     std::vector<float> read, sum(2 * kBlockFrames);
     for (std::int64_t done = 0; done < frames; done += kBlockFrames) {
         const std::int64_t block = std::min(kBlockFrames, frames - done);
@@ -38,6 +51,9 @@ void MeterTogether(std::vector<SoundFile>& files, std::int64_t frames, ebur128_s
             }
         }
         Check(ebur128_add_frames_float(&meter, sum.data(), block));
+        const std::size_t span = done / kBlockFrames;
+        if (peaks.size() <= span) peaks.resize(span + 1);
+        peaks[span] = std::max(peaks[span], LastPeak(meter));
     }
 }
 
@@ -73,16 +89,30 @@ MixLevel MixLevel::Of(std::span<const std::string> paths) {
     if (files.empty()) return {};
 
     const Meter meter = NewMeter();
-    MeterTogether(files, frames, *meter);
+    std::vector<float> peaks;
+    MeterTogether(files, frames, *meter, peaks);
     for (SoundFile& file : files) file.Seek(0);
-    MeterTogether(files, std::min(kSeamFrames, frames), *meter);
-    return Reading(*meter);
+    MeterTogether(files, std::min(kSeamFrames, frames), *meter, peaks);
+    MixLevel level = Reading(*meter);
+    level.peaks = std::move(peaks);
+    return level;
 }
 
 MixLevel MixLevel::OfSamples(std::span<const float> stereo) {
     std::vector<float> padded(stereo.begin(), stereo.end());
     padded.resize(std::max<std::size_t>(padded.size(), 2 * Audio::kSampleRate * 4 / 10));
     const Meter meter = NewMeter();
-    Check(ebur128_add_frames_float(meter.get(), padded.data(), padded.size() / 2));
-    return Reading(*meter);
+    std::vector<float> peaks;
+    for (std::size_t done = 0; done < padded.size() / 2; done += kBlockFrames) {
+        const std::size_t block = std::min<std::size_t>(kBlockFrames, padded.size() / 2 - done);
+        Check(ebur128_add_frames_float(meter.get(), &padded[2 * done], block));
+        peaks.push_back(LastPeak(*meter));
+    }
+    // The meter's filter lags a few samples behind, so a peak at the very end shows in the span after it.
+    const std::size_t spans = (stereo.size() / 2 + kBlockFrames - 1) / kBlockFrames;
+    if (spans > 0 && spans < peaks.size()) peaks[spans - 1] = std::max(peaks[spans - 1], peaks[spans]);
+    peaks.resize(spans);
+    MixLevel level = Reading(*meter);
+    level.peaks = std::move(peaks);
+    return level;
 }

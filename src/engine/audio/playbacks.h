@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -18,6 +20,9 @@ struct Playback {
     bool paused = false;
     bool sounding = false;    // begun, and not paused since
     std::uint64_t batch = 0;  // those that wait with the same number begin together
+    // Of a source that others make room for: the step from which it may begin, once its clip is known to be
+    // ready.
+    std::optional<std::uint64_t> dueAt;
     Speaker::Voice voice = 0;
 };
 
@@ -28,5 +33,8 @@ std::vector<Playback>& All();
 void Start(const AudioSource& source, AudioClip clip, bool oneShot, float volumeScale);
 void Resume(Playback& playback);
 void Preload(AudioClip clip);
+// See AudioSource::NextMixPosition and OneShotPeaks.
+double NextMixPosition(const Playback& playback);
+void OneShotPeaks(const AudioSource& source, std::span<float> peaks);
 
 }  // namespace Playbacks

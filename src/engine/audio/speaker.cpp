@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/mix_level.h"
 #include "engine/audio/sound_file.h"
 #include "engine/platform/log.h"
 #include "engine/routine/threads.h"
@@ -24,6 +25,9 @@ namespace {
 
 // A change of gain is spread over the library's next mix; this outlasts the longest.
 constexpr double kFadeOutSeconds = 0.15;
+// Clips up to this long, such as taps' sounds and jingles, have their peaks measured as they are decoded.
+// That takes about 8 ms a second of sound, too long for the loops and the music, which nothing plays over.
+constexpr std::int64_t kLongestMeasuredFrames = 5 * Audio::kSampleRate;
 
 // A clip's samples. The decoder fills in the first three members and then sets `ready`.
 struct Buffer {
@@ -34,6 +38,7 @@ struct Buffer {
     int voices = 0;
     double lastWanted = 0;
     std::optional<double> arrived;  // when it was first counted towards the budget
+    std::vector<float> peaks;       // see Speaker::Peaks
 };
 
 // Always to stereo, which reaches the output unpanned and so at the level it was made at.
@@ -42,15 +47,19 @@ void Decode(const std::string& path, Buffer& buffer) {
     const int channels = file.Channels();
     std::vector<std::int16_t> stereo;
     stereo.reserve(file.Frames() * 2);
+    const bool measured = file.Frames() <= kLongestMeasuredFrames;
+    std::vector<float> heard;
     std::vector<float> block(4096 * channels);
     while (const std::int64_t frames = file.Read(block)) {
         for (std::int64_t frame = 0; frame < frames; ++frame) {
             for (const int channel : {0, std::min(1, channels - 1)}) {
                 const float sample = std::clamp(block[frame * channels + channel], -1.f, 1.f);
                 stereo.push_back(static_cast<std::int16_t>(sample * 32767));
+                if (measured) heard.push_back(sample);
             }
         }
     }
+    if (measured && file.SampleRate() == Audio::kSampleRate) buffer.peaks = MixLevel::OfSamples(heard).peaks;
     buffer.sampleRate = file.SampleRate();
     buffer.bytes = stereo.size() * sizeof(std::int16_t);
     alGenBuffers(1, &buffer.name);
@@ -246,6 +255,15 @@ void Speaker::Tidy(double seconds) {
     });
     // One long frame must not count as the fade of a voice that was released at its end.
     state_->now += std::min(seconds, kFadeOutSeconds / 3);
+}
+
+std::optional<std::span<const float>> Speaker::Peaks(AudioClip clip) const {
+    const auto found = state_->buffers.find(clip.Path());
+    if (found == state_->buffers.end() || !found->second.ready) return std::nullopt;
+    const Buffer& buffer = found->second;
+    if (buffer.name == 0) return std::span<const float>();
+    if (buffer.peaks.empty()) return std::nullopt;
+    return buffer.peaks;
 }
 
 std::size_t Speaker::DecodedBytes() const {

@@ -47,6 +47,10 @@ public:
     std::optional<double> LoopPosition(Voice voice) const;
     // Fades the voice out and takes it back.
     void Release(Voice voice);
+    // The true peaks of a decoded clip of up to five seconds, span by span as MixLevel gives them; none at
+    // all for one that could not be decoded and so plays nothing. Nothing is known of a longer clip, or one
+    // that is yet to be decoded.
+    std::optional<std::span<const float>> Peaks(AudioClip clip) const;
 
     // Once a frame: stops the voices that have faded and makes room within the budget for the clips just decoded.
     void Tidy(double seconds);

@@ -1,5 +1,6 @@
 #include "game/beat/character_beat_ui_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/api.h"
@@ -61,11 +62,19 @@ void Slot::OnStart() {
 
 // The dance takes its time from the sound. By itself it would slip at each restart, and stop while muted.
 // An echo is silenced, and the band turned down to its level, through the source's own gain, which leaves any
-// volume set on the slot alone. The band that the next cycle brings is measured while this one plays.
+// volume set on the slot alone; it gives way further where a tap's sound would take the two past the ceiling.
+// The band that the next cycle brings is measured while this one plays.
 void Slot::OnLateUpdate() {
     if (audioObjectController && audioObjectController->audioSource) {
         StageLevel::Prepare(ComingBand());
-        audioObjectController->audioSource->gain = EchoesAnother() ? 0 : StageLevel::Gain(HeardBand());
+        const StageBand heard = HeardBand();
+        float gain = StageLevel::Gain(heard);
+        const Slot* first = FirstHeard();
+        if (first && AudioManager::IsInstanceValid()) {
+            gain = std::min(gain, StageLevel::Room(heard, *first->audioObjectController->audioSource,
+                                                   *AudioManager::Instance()->soundSpeaker()));
+        }
+        audioObjectController->audioSource->gain = EchoesAnother() ? 0 : gain;
     }
     const float time = SongTime();
     if (time < 0) return;
@@ -100,6 +109,13 @@ bool Slot::EchoesAnother() const {
 bool Slot::IsHeard() const {
     return audioObjectController && audioObjectController->IsPlaying() && !audioObjectController->Mute() &&
            !EchoesAnother();
+}
+
+const Slot* Slot::FirstHeard() {
+    for (const auto& [key, slot] : GameBeatMenu::Instance()->listCharacterBeatUIControl) {
+        if (slot && slot->IsHeard()) return slot.Get();
+    }
+    return nullptr;
 }
 
 StageBand Slot::HeardBand() {

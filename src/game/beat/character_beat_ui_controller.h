@@ -97,6 +97,8 @@ private:
     // Playing, unmuted and no echo.
     bool IsHeard() const;
     static StageBand HeardBand();
+    // Its loop tells where the band is, as all play in step.
+    static const CharacterBeatUIController* FirstHeard();
     static StageBand ComingBand();
     void RaisePlainFigure();
     void TintFigures();

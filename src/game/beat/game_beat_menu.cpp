@@ -8,6 +8,7 @@
 #include "game/beat/bopplet_beat_game_manager.h"
 #include "game/popups/setting_popup.h"
 #include "game/start/scene_load_manager.h"
+#include "kit/audio/audio_manager.h"
 #include "player/game_data.h"
 #include "remote/firebase_remote.h"
 
@@ -33,7 +34,20 @@ const auto& AdSwitches() {
     return FirebaseRemote::Instance()->GetShowAdConfig();
 }
 
+// The band makes room for the interface's sounds, which then begin a frame late; elsewhere they keep their time.
+void MakeRoomForTaps(bool makeRoom) {
+    if (AudioManager::IsInstanceValid()) AudioManager::Instance()->soundSpeaker()->othersMakeRoom = makeRoom;
+}
+
 }  // namespace
+
+void GameBeatMenu::OnEnable() {
+    MakeRoomForTaps(true);
+}
+
+void GameBeatMenu::OnDisable() {
+    MakeRoomForTaps(false);
+}
 
 void GameBeatMenu::OnStart() {
     replayBeatBtn->onClick.Add(this, &GameBeatMenu::ReplayBeatBtnClick);

@@ -35,6 +35,8 @@ public:
     void ActiveShowAdLoadingObj(bool active) { showAdLoadingObj->SetActive(active); }
     void SetShowAdLoadingTxt(std::string value) { showAdLoadingTxt->SetText(std::move(value)); }
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
 
     Ref<Button> replayBeatBtn;

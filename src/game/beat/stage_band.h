@@ -5,6 +5,8 @@
 
 #include "engine/audio/audio_clip.h"
 
+class AudioSource;
+
 namespace BoppletBeat {
 
 // The different loops that a stage plays together, each once, in no order.
@@ -31,10 +33,15 @@ private:
 // whose measure comes later swells a little rather than jumps.
 namespace StageLevel {
 
-// Once a frame, with the band that is heard now.
+// Once a frame, with the band that is heard now. A band that was not heard in the frame before begins anew.
 float Gain(const StageBand& heard);
 // Measures a band that is to come, so that its gain is ready when it begins.
 void Prepare(const StageBand& band);
+// The most that the band may be turned up to for the coming two mixes and leave room under the ceiling for
+// the one-shots that `over` is about to play: the first mix hears this frame's gain, and the next is taken
+// from it to the next frame's. A band's loudest moments give way, and only while something rings over them.
+// Once a frame, with one of the band's loops, which play in step.
+float Room(const StageBand& heard, const AudioSource& loop, const AudioSource& over);
 
 }  // namespace StageLevel
 
